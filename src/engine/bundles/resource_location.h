@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QUrl>
+#include <memory>
+#include <vector>
+
+#include "engine/bundles/catalog.h"
+
+namespace Kivos::Engine {
+
+/// A catalogue entry together with where its content is to be had.
+struct LocatedEntry : CatalogEntry {
+  QUrl CatalogUrl;                ///< What the files' paths are relative to.
+  std::shared_ptr<void> BuiltIn;  ///< The content itself, when it ships inside the program.
+};
+
+/// What a query finds and a load takes. Two locations are the same item when they are the same pointer.
+using ResourceLocation = std::shared_ptr<const LocatedEntry>;
+using ResourceLocations = std::vector<ResourceLocation>;
+
+/// Finds locations by key, in time that depends on the rarest key asked for and not on the catalogue's size.
+class LocationIndex {
+ public:
+  void Add(const ResourceLocation& location);
+
+  /// The locations that carry every one of `keys`, in the order in which they were added.
+  /// An empty `type` admits every type; no keys find nothing.
+  ResourceLocations Find(const QStringList& keys, const QString& type) const;
+
+ private:
+  QHash<QString, ResourceLocations> byKey_;
+};
+
+}  // namespace Kivos::Engine
