@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "core/state/state.h"
+
+/// The format of "AppState.bin": an MS-NRBF message whose root is a dictionary from string to `Kivos.States.State`.
+namespace Kivos::Core {
+
+/// The message, padded with zeros as earlier versions padded it. Throws `Error` for a value that is not a boolean or
+/// a string.
+QByteArray EncodeStates(const States& states);
+
+/// Throws `Error` for anything but such a message. Whatever follows its end record is ignored.
+States DecodeStates(const QByteArray& bytes);
+
+}  // namespace Kivos::Core

@@ -1,0 +1,149 @@
+#include "core/state/state_manager.h"
+
+#include <memory>
+
+#include <QFile>
+
+#include "core/state/state_file.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace Kivos::Core {
+namespace {
+
+std::unique_ptr<KivosAppStateManager> instance;
+
+}  // namespace
+
+KivosAppStateManager& KivosAppStateManager::Instance() {
+  if (!instance) instance = std::make_unique<KivosAppStateManager>();
+  return *instance;
+}
+
+void KivosAppStateManager::DestroyInstance() {
+  instance.reset();
+}
+
+KivosAppStateManager::KivosAppStateManager() {
+  LoadPermanentState();
+}
+
+void KivosAppStateManager::SetState(const QString& stateId, State value) {
+  if (IsPermanent(stateId)) {
+    return LogError("You already have permanent state with key " + stateId + " use MarkStateAsNormal");
+  }
+  applicationStates_[stateId] = std::move(value);
+}
+
+void KivosAppStateManager::SetPermanentState(const QString& stateId, State value) {
+  if (applicationStates_.contains(stateId)) {
+    return LogError("You already have non permanent state with key " + stateId + ", use MarkStateAsPermanent");
+  }
+  StorePermanent(stateId, std::move(value));
+}
+
+bool KivosAppStateManager::HasState(const QString& stateId) {
+  return Find(stateId) != nullptr;
+}
+
+bool KivosAppStateManager::IsPermanent(const QString& stateId) {
+  return FindPermanent(stateId) != nullptr;
+}
+
+void KivosAppStateManager::RemoveState(const QString& stateId) {
+  applicationStates_.erase(stateId);
+}
+
+void KivosAppStateManager::RemovePermanentState(const QString& stateId) {
+  if (stateId == StateNames::UserToken) credentials_.Remove(stateId);
+  if (permanentStates_.erase(stateId) > 0) SavePermanentState();
+}
+
+void KivosAppStateManager::MarkStateAsPermanent(const QString& stateId) {
+  const auto state = applicationStates_.find(stateId);
+  if (state == applicationStates_.end()) {
+    return LogError("You're trying to mark not existing state " + stateId + " as permanent");
+  }
+  StorePermanent(stateId, state->second);
+  applicationStates_.erase(state);
+}
+
+void KivosAppStateManager::MarkStateAsNormal(const QString& stateId) {
+  const State* state = FindPermanent(stateId);
+  if (!state) return LogError("You're trying to mark not existing state " + stateId + " as normal");
+  applicationStates_[stateId] = *state;
+  RemovePermanentState(stateId);
+}
+
+void KivosAppStateManager::SavePermanentState() {
+  SaveStatesToBinaryFile(permanentStates_);
+}
+
+void KivosAppStateManager::LoadPermanentState() {
+  permanentStates_.clear();
+  const QString path = AppStateStoragePath();
+  if (!QFile::exists(path)) return;
+  try {
+    permanentStates_ = LoadStatesFromBinaryFile(path);
+  } catch (const Error& error) {
+    const QString aside = path + ".unreadable";
+    QFile::remove(aside);
+    const bool moved = QFile::rename(path, aside);
+    LogError("The stored states are unreadable" + (moved ? " and were moved to " + aside : "") + ": " + error.Message());
+  }
+  LoggingErrors([this] { MoveTokenOutOfFile(); });
+}
+
+void KivosAppStateManager::SaveStatesToBinaryFile(const States& states) const {
+  Platform::WriteFile(AppStateStoragePath(), EncodeStates(states), Platform::FileAccess::OwnerOnly);
+}
+
+States KivosAppStateManager::LoadStatesFromBinaryFile(const QString& filepath) {
+  return DecodeStates(Platform::ReadFile(filepath));
+}
+
+QString KivosAppStateManager::AppStateStoragePath() const {
+  return Platform::PersistentDataPath() + "//AppState.bin";
+}
+
+State* KivosAppStateManager::Find(const QString& stateId) {
+  const auto state = applicationStates_.find(stateId);
+  return state != applicationStates_.end() ? &state->second : FindPermanent(stateId);
+}
+
+State* KivosAppStateManager::FindPermanent(const QString& stateId) {
+  if (stateId == StateNames::UserToken) {
+    if (const auto token = credentials_.Read(stateId)) return &(token_ = *token);
+  }
+  const auto state = permanentStates_.find(stateId);
+  return state != permanentStates_.end() ? &state->second : nullptr;
+}
+
+void KivosAppStateManager::StorePermanent(const QString& stateId, State value) {
+  if (stateId == StateNames::UserToken) {
+    const auto* token = std::get_if<QString>(&value);
+    if (!token) throw Error("The user token must be text");
+    // A token that an older file still holds is dropped once it is out of date or safe elsewhere.
+    const State* filed = permanentStates_.contains(stateId) ? &permanentStates_[stateId] : nullptr;
+    const bool kept = credentials_.Write(stateId, *token);
+    if (filed && (kept || *filed != value)) {
+      permanentStates_.erase(stateId);
+      SavePermanentState();
+    }
+    return;
+  }
+  if (std::holds_alternative<TemporaryPasswordState>(value)) throw Error("A password cannot be a permanent state");
+  permanentStates_[stateId] = std::move(value);
+  SavePermanentState();
+}
+
+void KivosAppStateManager::MoveTokenOutOfFile() {
+  const auto filed = permanentStates_.find(StateNames::UserToken);
+  if (filed == permanentStates_.end()) return;
+  const auto* token = std::get_if<QString>(&filed->second);
+  if (token && !credentials_.Read(StateNames::UserToken) && !credentials_.Write(StateNames::UserToken, *token)) return;
+  permanentStates_.erase(filed);
+  SavePermanentState();
+}
+
+}  // namespace Kivos::Core

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/event.h"
+
+namespace Kivos::Engine {
+
+/// Raised when the program ends, while the scene and the services still stand.
+Event<>& Quitting();
+
+/// Raises `Quitting`, destroys every scene object, stops the frame loop and unwinds whatever was still waiting.
+/// Afterwards the runtime can be used afresh.
+void ShutDown();
+
+}  // namespace Kivos::Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <exception>
+#include <stdexcept>
+
+#include <QString>
+
+namespace Kivos {
+
+/// The base of the errors that Kivos raises.
+class Error : public std::runtime_error {
+ public:
+  explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+  QString Message() const { return QString::fromUtf8(what()); }
+};
+
+inline QString MessageOf(const std::exception& error) {
+  return QString::fromUtf8(error.what());
+}
+
+QString MessageOf(const std::exception_ptr& error);
+
+}  // namespace Kivos

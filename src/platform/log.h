@@ -1,0 +1,28 @@
+#pragma once
+
+#include <exception>
+
+#include <QString>
+
+/// The log: three levels in Qt's category "kivos", on standard error. Any thread may write.
+/// Passwords, confirmation codes and tokens never go here.
+namespace Kivos {
+
+void LogInfo(const QString& message);
+void LogWarning(const QString& message);
+void LogError(const QString& message);
+
+/// Logs an error that no caller was left to handle.
+void LogUnhandled(const std::exception_ptr& error);
+
+/// Runs `action`, logging whatever it throws, for loops that must outlive one failing participant.
+template <class Action>
+void LoggingErrors(Action&& action) {
+  try {
+    action();
+  } catch (...) {
+    LogUnhandled(std::current_exception());
+  }
+}
+
+}  // namespace Kivos
