@@ -1,5 +1,18 @@
 #pragma once
 
+#include <QColor>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -16,20 +29,6 @@
 #include <unordered_map>
 #include <variant>
 #include <vector>
-
-#include <QColor>
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QHash>
-#include <QImage>
-#include <QObject>
-#include <QPointer>
-#include <QQuickItem>
-#include <QString>
-#include <QStringList>
-#include <QUrl>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,6 +1,5 @@
-#include <optional>
-
 #include <QGuiApplication>
+#include <optional>
 
 #include "app/program.h"
 #include "engine/runtime/frame_loop.h"

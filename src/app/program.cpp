@@ -1,8 +1,8 @@
 #include "app/program.h"
 
 #include "app/scenes.h"
-#include "engine/runtime/shutdown.h"
 #include "engine/runtime/scene_manager.h"
+#include "engine/runtime/shutdown.h"
 
 namespace Kivos::App {
 namespace {

@@ -62,7 +62,9 @@ class KivosAppContext : public QObject, public ServiceTable {
   Server::IWebListenerService& WebListenerService() const { return Get<Server::IWebListenerService>(); }
   Server::FrameGrabber& FrameGrabberInstance() const { return Get<Server::FrameGrabber>(); }
   Server::ServerAnimationManager& ServerAnimationManager() const { return Get<Server::ServerAnimationManager>(); }
-  Server::AnimationCaptureController& AnimationCaptureController() const { return Get<Server::AnimationCaptureController>(); }
+  Server::AnimationCaptureController& AnimationCaptureController() const {
+    return Get<Server::AnimationCaptureController>();
+  }
   UI::UserAccountModel& UserAccountModel() const { return Get<UI::UserAccountModel>(); }
   UI::TransitionService& TransitionService() const { return Get<UI::TransitionService>(); }
   UI::ScreenService& ScreenService() const { return Get<UI::ScreenService>(); }

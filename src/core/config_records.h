@@ -60,7 +60,12 @@ struct ColorSchemeConfig {
   Color32 AvatarCreatorButtonDefaultColor;
   Color32 AvatarCreatorButtonSelectedColor;
   Color32 AvatarCreatorSelectedAssetColor;
-  KIVOS_FIELDS(AppBackgroundColor, ButtonBackgroundColor, ButtonTextColor, DisabledButtonBackgroundColor, InputFieldCaretColor, UnderlineColor, ProgressForegroundColor, ProgressBackgroundColor, HeaderFontColor, NormalFontColor, DetailFontColor, WarningFontColor, GenderIconFemaleColor, GenderIconNonbinaryColor, GenderIconMaleColor, AvatarCreatorIconDefaultColor, AvatarCreatorHomeIconColor, AvatarCreatorSaveIconColor, AvatarCreatorUndoIconColor, AvatarCreatorButtonDefaultColor, AvatarCreatorButtonSelectedColor, AvatarCreatorSelectedAssetColor)
+  KIVOS_FIELDS(AppBackgroundColor, ButtonBackgroundColor, ButtonTextColor, DisabledButtonBackgroundColor,
+               InputFieldCaretColor, UnderlineColor, ProgressForegroundColor, ProgressBackgroundColor, HeaderFontColor,
+               NormalFontColor, DetailFontColor, WarningFontColor, GenderIconFemaleColor, GenderIconNonbinaryColor,
+               GenderIconMaleColor, AvatarCreatorIconDefaultColor, AvatarCreatorHomeIconColor,
+               AvatarCreatorSaveIconColor, AvatarCreatorUndoIconColor, AvatarCreatorButtonDefaultColor,
+               AvatarCreatorButtonSelectedColor, AvatarCreatorSelectedAssetColor)
 };
 
 /// The text resource "CustomUIConfig".

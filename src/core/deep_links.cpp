@@ -39,7 +39,8 @@ void DeepLinkListenerService::OpenDeepLink(const QString& url) {
 
   const QStringList segments = SegmentsOf(link);
   QString description = "Host: " + link.host();
-  for (qsizetype i = 0; i < segments.size(); ++i) description += "\nSegment " + QString::number(i) + " : " + segments[i];
+  for (qsizetype i = 0; i < segments.size(); ++i)
+    description += "\nSegment " + QString::number(i) + " : " + segments[i];
   LogInfo(description);
   if (segments.size() < 2) return;
 

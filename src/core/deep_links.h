@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
-#include <memory>
-
 #include <QObject>
 #include <QString>
+#include <map>
+#include <memory>
 
 #include "platform/task.h"
 

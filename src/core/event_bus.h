@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <map>
 #include <memory>
 #include <type_traits>
 #include <vector>
-
-#include <QString>
 
 #include "core/event_types.h"
 #include "platform/event.h"

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <QObject>
 #include <QPointer>
+#include <memory>
+#include <vector>
 
 namespace Kivos::Core {
 
@@ -27,7 +26,9 @@ class ServiceTable {
   /// Lists an object that something else owns, such as a scene component, for as long as it lives.
   template <class Service, class Object>
   void Attach(Object& object) {
-    Put({.key = KeyOf<Service>(), .service = static_cast<Service*>(&object), .borrowed = &dynamic_cast<QObject&>(object)});
+    Put({.key = KeyOf<Service>(),
+         .service = static_cast<Service*>(&object),
+         .borrowed = &dynamic_cast<QObject&>(object)});
   }
 
   /// Null if there is none.

@@ -1,17 +1,16 @@
 #include "core/validators.h"
 
-#include <algorithm>
-
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 
 namespace Kivos::Validators {
 namespace {
 
 // The matcher has no time-out, so a bound on its steps takes that place. A match that exceeds it fails.
 QRegularExpression Pattern(const QString& pattern) {
-  return QRegularExpression("(*LIMIT_MATCH=1000000)" + pattern, QRegularExpression::CaseInsensitiveOption |
-                                                                    QRegularExpression::UseUnicodePropertiesOption);
+  return QRegularExpression("(*LIMIT_MATCH=1000000)" + pattern,
+                            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "platform/credential_store.h"
 
+#include <QFile>
+#include <QThread>
 #include <future>
 #include <memory>
 #include <utility>
-
-#include <QFile>
-#include <QThread>
 
 #include <qt6keychain/keychain.h>
 

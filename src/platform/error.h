@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <exception>
 #include <stdexcept>
-
-#include <QString>
 
 namespace Kivos {
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
-
-#include <QObject>
-#include <QPointer>
 
 namespace Kivos {
 
@@ -53,7 +52,7 @@ class Event {
   }
 
  private:
-  using MethodId = std::array<std::byte, sizeof(void(QObject::*)())>;
+  using MethodId = std::array<std::byte, sizeof(void (QObject::*)())>;
 
   struct Entry {
     QPointer<const QObject> owner;

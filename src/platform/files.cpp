@@ -21,7 +21,8 @@ QByteArray ReadFile(const QString& path) {
   QFile file(path);
   QByteArray bytes;
   if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-  if (file.error() != QFile::NoError || !file.isOpen()) throw Error("Could not read " + path + ": " + file.errorString());
+  if (file.error() != QFile::NoError || !file.isOpen())
+    throw Error("Could not read " + path + ": " + file.errorString());
   return bytes;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <exception>
-
 #include <QString>
+#include <exception>
 
 /// The log: three levels in Qt's category "kivos", on standard error. Any thread may write.
 /// Passwords, confirmation codes and tokens never go here.

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-/// Small texts kept between runs, in the data folder. Every change is written at once and throws `Error` if it cannot be.
+/// Small texts kept between runs, in the data folder. Every change is written at once and throws `Error` if it cannot
+/// be.
 namespace Kivos::Platform::Preferences {
 
 bool HasKey(const QString& key);

@@ -1,12 +1,11 @@
 #include "platform/process.h"
 
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include <sys/eventfd.h>
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include <QCommandLineParser>
+#include <functional>
 
 /// What the main functions of all Kivos programs share.
 namespace Kivos::Platform {

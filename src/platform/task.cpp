@@ -1,8 +1,7 @@
 #include "platform/task.h"
 
-#include <utility>
-
 #include <QCoreApplication>
+#include <utility>
 
 #include "platform/log.h"
 

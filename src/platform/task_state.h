@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -8,9 +10,6 @@
 #include <type_traits>
 #include <variant>
 #include <vector>
-
-#include <QObject>
-#include <QPointer>
 
 /// The machinery behind platform/task.h. Nothing else includes this.
 namespace Kivos::Detail {

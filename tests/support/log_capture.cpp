@@ -17,7 +17,8 @@ std::mutex mutex;
 std::vector<Entry> entries;
 
 void Collect(QtMsgType level, const QMessageLogContext& context, const QString& text) {
-  if (level == QtFatalMsg || qEnvironmentVariableIsSet("KIVOS_TEST_LOG")) std::fprintf(stderr, "%s\n", qPrintable(text));
+  if (level == QtFatalMsg || qEnvironmentVariableIsSet("KIVOS_TEST_LOG"))
+    std::fprintf(stderr, "%s\n", qPrintable(text));
   const std::scoped_lock lock(mutex);
   entries.push_back({level, qstrcmp(context.category, "kivos") == 0, text});
 }
@@ -54,7 +55,8 @@ QStringList LogCapture::Errors() const {
 }
 
 QStringList LogCapture::QtComplaints() const {
-  return Select([](const Entry& entry) { return !entry.ours && entry.level != QtInfoMsg && entry.level != QtDebugMsg; });
+  return Select(
+      [](const Entry& entry) { return !entry.ours && entry.level != QtInfoMsg && entry.level != QtDebugMsg; });
 }
 
 int LogCapture::Count(const QString& text) const {

@@ -1,6 +1,5 @@
-#include <optional>
-
 #include <QGuiApplication>
+#include <optional>
 
 #include <gmock/gmock.h>
 

@@ -24,7 +24,8 @@ RuntimeTest::~RuntimeTest() {
   Core::KivosAppStateManager::DestroyInstance();
   if (!HasFailure()) return;
   const QStringList messages = Log.Messages();
-  std::printf("The end of the log:\n%s\n", qPrintable(messages.mid(std::max<qsizetype>(0, messages.size() - 60)).join('\n')));
+  std::printf("The end of the log:\n%s\n",
+              qPrintable(messages.mid(std::max<qsizetype>(0, messages.size() - 60)).join('\n')));
 }
 
 ContextTest::ContextTest() {

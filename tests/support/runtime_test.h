@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QTemporaryDir>
 #include <memory>
 #include <ostream>
-
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 

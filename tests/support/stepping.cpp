@@ -1,10 +1,9 @@
 #include "support/stepping.h"
 
-#include <algorithm>
-#include <thread>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <algorithm>
+#include <thread>
 
 namespace Kivos::Testing {
 

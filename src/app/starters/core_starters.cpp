@@ -17,7 +17,8 @@ void KivosAppContext::LoadThemeConfig() {
 }
 
 void KivosAppContext::LoadCustomUIConfig() {
-  Install<Core::CustomUIConfig>(Json::FromFieldJson<Core::CustomUIConfig>(Platform::LoadTextResource("CustomUIConfig")));
+  Install<Core::CustomUIConfig>(
+      Json::FromFieldJson<Core::CustomUIConfig>(Platform::LoadTextResource("CustomUIConfig")));
 }
 
 void KivosAppContext::StartDeepLinkListenerService() {

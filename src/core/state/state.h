@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <map>
 #include <variant>
-
-#include <QString>
 
 namespace Kivos::Core {
 

@@ -1,8 +1,7 @@
 #include "core/state/state_manager.h"
 
-#include <memory>
-
 #include <QFile>
+#include <memory>
 
 #include "core/state/state_file.h"
 #include "platform/files.h"
@@ -89,7 +88,8 @@ void KivosAppStateManager::LoadPermanentState() {
     const QString aside = path + ".unreadable";
     QFile::remove(aside);
     const bool moved = QFile::rename(path, aside);
-    LogError("The stored states are unreadable" + (moved ? " and were moved to " + aside : "") + ": " + error.Message());
+    LogError("The stored states are unreadable" + (moved ? " and were moved to " + aside : "") + ": " +
+             error.Message());
   }
   LoggingErrors([this] { MoveTokenOutOfFile(); });
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 #include "core/state/state.h"
 #include "platform/credential_store.h"

@@ -30,7 +30,7 @@ void Display::Prepare(Kind kind) {
   if (kind == Kind::Headless) {
     for (const auto& [name, value] : kHeadlessEnvironment) qputenv(name, value);
   }
-  qputenv("QSG_RENDER_LOOP", "basic");     // Drawing stays on the main thread.
+  qputenv("QSG_RENDER_LOOP", "basic");    // Drawing stays on the main thread.
   qputenv("QT_MEDIA_BACKEND", "ffmpeg");  // The only one that plays without a sound device.
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 

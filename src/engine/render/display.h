@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <QQuickWindow>
 #include <QSize>
+#include <memory>
 
 namespace Kivos::Engine {
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
-
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QTimer>
 
 #include "platform/event.h"
 #include "platform/task.h"

@@ -1,8 +1,7 @@
 #include "engine/runtime/game_object.h"
 
-#include <algorithm>
-
 #include <QPointer>
+#include <algorithm>
 
 #include "engine/runtime/frame_loop.h"
 #include "platform/error.h"

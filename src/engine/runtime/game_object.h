@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <QObject>
 #include <QString>
+#include <memory>
+#include <vector>
 
 #include "engine/runtime/component.h"
 #include "engine/runtime/transform.h"

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QPointer>
+#include <QString>
 #include <functional>
 #include <map>
 #include <vector>
-
-#include <QPointer>
-#include <QString>
 
 #include "engine/runtime/game_object.h"
 #include "platform/event.h"
