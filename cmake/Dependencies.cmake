@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Multimedia Network OpenGL Qml Quick QuickControls2 Sql Svg Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Multimedia Network OpenGL Qml Quick Sql Svg Test)
 find_package(Qt6Keychain REQUIRED)
 find_package(Boost 1.81 REQUIRED CONFIG)
 find_package(nlohmann_json REQUIRED)

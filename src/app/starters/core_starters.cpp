@@ -4,11 +4,12 @@
 #include "engine/runtime/game_object.h"
 #include "platform/files.h"
 #include "platform/json/json.h"
+#include "ui/account/login/user_account_model.h"
 
 namespace Kivos::Core {
 
 void KivosAppContext::StartEventBus() {
-  Install<Core::EventBus>();
+  Install<UI::UserAccountModel>(Install<Core::EventBus>());
 }
 
 void KivosAppContext::LoadThemeConfig() {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include "engine/canvas/tinted_image.h"
+
+namespace Kivos::UI {
+
+/// Makes the engine's image item a type of the module that templates import.
+struct TintedImageType {
+  Q_GADGET
+  QML_FOREIGN(Kivos::Engine::TintedImage)
+  QML_NAMED_ELEMENT(TintedImage)
+};
+
+/// Call before the first template is built: it keeps the linker from dropping the module's types.
+void UseQmlTypes();
+
+}  // namespace Kivos::UI
