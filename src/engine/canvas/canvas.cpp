@@ -1,9 +1,8 @@
 #include "engine/canvas/canvas.h"
 
-#include <cmath>
-
 #include <QAnimationDriver>
 #include <QQuickWindow>
+#include <cmath>
 
 #include "engine/canvas/canvas_item.h"
 #include "engine/canvas/tinted_image.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <QQuickItem>
+#include <memory>
 
 #include "platform/event.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <initializer_list>
-
 #include <QQuickItem>
+#include <initializer_list>
 
 #include "engine/canvas/control_refs.h"
 #include "engine/runtime/behaviour.h"

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include <QColor>
 #include <QImage>
 #include <QUrl>
+#include <functional>
 
 #include "engine/canvas/item_ref.h"
 

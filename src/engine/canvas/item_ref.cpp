@@ -1,7 +1,8 @@
 #include "engine/canvas/item_ref.h"
 
-#include <QMatrix4x4>
 #include <QQmlProperty>
+
+#include <QMatrix4x4>
 
 #include "engine/canvas/signal_relay.h"
 #include "platform/error.h"

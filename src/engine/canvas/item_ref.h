@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include <QPointer>
 #include <QQuickItem>
+#include <functional>
 
 namespace Kivos::Engine {
 

@@ -1,11 +1,10 @@
 #include "engine/canvas/template.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <algorithm>
 
 #include "engine/canvas/canvas_item.h"
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QString>
 #include <QUrl>
+#include <vector>
 
 #include "platform/error.h"
 

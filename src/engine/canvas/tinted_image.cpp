@@ -1,7 +1,5 @@
 #include "engine/canvas/tinted_image.h"
 
-#include <algorithm>
-
 #include <QPainter>
 #include <QQmlContext>
 #include <QQmlFile>
@@ -9,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "engine/canvas/canvas.h"
 
@@ -93,7 +92,8 @@ QSizeF TintedImage::NaturalSize() const {
 
 QRectF TintedImage::PictureRect() const {
   if (fillMode_ == Stretch) return boundingRect();
-  QRectF picture({}, NaturalSize().scaled(size(), fillMode_ == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding));
+  QRectF picture({},
+                 NaturalSize().scaled(size(), fillMode_ == Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding));
   picture.moveCenter(boundingRect().center());
   return picture;
 }
@@ -116,7 +116,8 @@ QImage TintedImage::Rasterize(const QRectF& area) const {
       vector_->render(&painter, target);
     } else {
       const QRect pixels = target.toRect();
-      painter.drawImage(pixels.topLeft(), image_.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      painter.drawImage(pixels.topLeft(),
+                        image_.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
     const qreal filled = result.width() * std::clamp(fillAmount_, 0.0, 1.0);

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <memory>
-
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
 #include <QUrl>
+#include <memory>
 
 class QSvgRenderer;
 
 namespace Kivos::Engine {
 
-/// A picture whose colours are multiplied by a tint, rasterised for the size it has on the display. It shows a file that
-/// ships with the program (`source`: SVG or a bitmap) or a picture from C++ (`image`), whichever was set last.
+/// A picture whose colours are multiplied by a tint, rasterised for the size it has on the display. It shows a file
+/// that ships with the program (`source`: SVG or a bitmap) or a picture from C++ (`image`), whichever was set last.
 class TintedImage : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QUrl source READ Source WRITE SetSource NOTIFY changed)

@@ -31,9 +31,10 @@ Task<bool> Run(ItemRef item, const char* value, Seconds duration, QEasingCurve e
 }  // namespace
 
 Task<bool> TweenAnchoredPosition(ItemRef item, QPointF target, Seconds duration, QEasingCurve easing) {
-  return Run(item, "anchoredPosition", duration, std::move(easing), [item, from = item.AnchoredPosition(), target](qreal t) {
-    item.SetAnchoredPosition({std::lerp(from.x(), target.x(), t), std::lerp(from.y(), target.y(), t)});
-  });
+  return Run(item, "anchoredPosition", duration, std::move(easing),
+             [item, from = item.AnchoredPosition(), target](qreal t) {
+               item.SetAnchoredPosition({std::lerp(from.x(), target.x(), t), std::lerp(from.y(), target.y(), t)});
+             });
 }
 
 Task<bool> TweenScale(ItemRef item, float target, Seconds duration, QEasingCurve easing) {

@@ -1,8 +1,7 @@
 #include "ui/framework/screen_service.h"
 
-#include <algorithm>
-
 #include <QScopeGuard>
+#include <algorithm>
 
 #include "content/asset_manager.h"
 #include "core/app_context.h"

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <map>
 #include <memory>
 #include <vector>
-
-#include <QObject>
 
 #include "core/screen_navigator.h"
 #include "engine/canvas/canvas.h"

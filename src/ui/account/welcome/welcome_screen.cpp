@@ -13,7 +13,8 @@ void WelcomeScreen::Awake() {
 void WelcomeScreen::Start() {
   startButton_.OnClick(this, [] { Context().EventBus().Fire(EventTypes::WelcomeNextButtonClick); });
   loginButton_.OnClick(this, [] { Context().EventBus().Fire(EventTypes::WelcomeLoginButtonClick); });
-  Context().EventBus().Subscribe(EventTypes::WelcomeCheckInternetResponse, this, &WelcomeScreen::OnCheckInternetResponse);
+  Context().EventBus().Subscribe(EventTypes::WelcomeCheckInternetResponse, this,
+                                 &WelcomeScreen::OnCheckInternetResponse);
 
   // By then the transition in is over, so the model listens.
   Forget(CallLater(this, 1s, [] { Context().EventBus().Fire(EventTypes::WelcomeCheckInternet); }));

@@ -16,7 +16,8 @@ void DeepLinkPopupWidget::Awake() {
 }
 
 void DeepLinkPopupWidget::SetData(const QString& origin) {
-  const auto row = std::ranges::find(popupList_, origin.toLower(), [](const auto* data) { return data->Origin.toLower(); });
+  const auto row =
+      std::ranges::find(popupList_, origin.toLower(), [](const auto* data) { return data->Origin.toLower(); });
   if (row == popupList_.end()) {
     LogError(QString("Cannot greet origin \"%1\" in %2: it has no such row").arg(origin, objectName()));
     return ShowPanel(false);

@@ -12,7 +12,8 @@ void PopupWidget::OnEnable() {
 }
 
 void PopupWidget::Start() {
-  if (Engine::Canvas* canvas = Engine::Canvas::Of(this)) canvas->PointerPressed.Add(this, &PopupWidget::OnPointerPressed);
+  if (Engine::Canvas* canvas = Engine::Canvas::Of(this))
+    canvas->PointerPressed.Add(this, &PopupWidget::OnPointerPressed);
 }
 
 void PopupWidget::Show(float seconds) {

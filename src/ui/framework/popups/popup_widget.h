@@ -64,7 +64,8 @@ class PopupWidget : public Engine::CanvasItem {
   bool allowTapToDismiss_ = false;
   QColor shadowColor_ = QColor::fromRgbF(0, 0, 0, 0.2f);
   bool shown_ = false;
-  /// From `Show` until the hiding is over, even if that began before the first frame. An unseen shade still takes presses.
+  /// From `Show` until the hiding is over, even if that began before the first frame. An unseen shade still takes
+  /// presses.
   bool opened_ = false;
   /// From 0, hidden, to 1, shown.
   float animTime_ = 0;

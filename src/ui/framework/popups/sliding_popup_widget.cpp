@@ -14,7 +14,8 @@ void SlidingPopupWidget::Open() {
   if (isOpened_) return;
   SetActive(true);
   isOpened_ = true;
-  Forget(Engine::TweenAnchoredPosition(this, {Self().AnchoredPosition().x(), kShownY}, kDuration, QEasingCurve::OutSine));
+  Forget(
+      Engine::TweenAnchoredPosition(this, {Self().AnchoredPosition().x(), kShownY}, kDuration, QEasingCurve::OutSine));
 }
 
 void SlidingPopupWidget::Close() {

@@ -1,10 +1,9 @@
 #include "ui/framework/widgets/kivos_button.h"
 
+#include <QCursor>
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#include <QCursor>
 
 namespace Kivos::UI {
 
@@ -38,7 +37,8 @@ void KivosButton::Click() {
 }
 
 Engine::Routine KivosButton::AnimateClick() {
-  co_await Animate(clickAnimTime_, [this](float t) { ApplyScale(clickScaleRange_, clickScaleCurve_.valueForProgress(t)); });
+  co_await Animate(clickAnimTime_,
+                   [this](float t) { ApplyScale(clickScaleRange_, clickScaleCurve_.valueForProgress(t)); });
   emit clicked();
 }
 
@@ -70,7 +70,8 @@ void KivosButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void KivosButton::keyPressEvent(QKeyEvent* event) {
-  const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+  const bool activates =
+      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
   event->setAccepted(activates);
   if (activates && !event->isAutoRepeat()) Click();
 }
