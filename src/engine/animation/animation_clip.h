@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec4.hpp>
 
 namespace Kivos::Engine {
@@ -12,6 +13,17 @@ enum class TrackProperty { Position, Rotation, Scale, BlendShapeWeight };
 
 /// How a track gets from one key to the next.
 enum class Interpolation { Linear, Step, CubicSpline };
+
+/// A rotation as a track holds it, and back. Four zeros stand for no rotation.
+inline glm::vec4 AsTrackValue(glm::quat rotation) {
+  return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+inline glm::quat AsRotation(glm::vec4 value) {
+  return glm::normalize(glm::quat(value.w, value.x, value.y, value.z));
+}
+
+/// The value `share` of the way between two of a track's. Rotations take the short way round.
+glm::vec4 Blend(TrackProperty property, glm::vec4 from, glm::vec4 to, float share);
 
 /// The keys of one property of one bone, or of one blend shape's weight.
 struct AnimationTrack {

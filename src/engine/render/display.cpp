@@ -2,6 +2,8 @@
 
 #include <QSurfaceFormat>
 
+#include "engine/render/scene_view.h"
+
 namespace Kivos::Engine {
 namespace {
 
@@ -32,6 +34,7 @@ void Display::Prepare(Kind kind) {
   }
   qputenv("QSG_RENDER_LOOP", "basic");    // Drawing stays on the main thread.
   qputenv("QT_MEDIA_BACKEND", "ffmpeg");  // The only one that plays without a sound device.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, kind == Kind::Window);
   QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 
   QSurfaceFormat format;
@@ -50,6 +53,7 @@ Display::Display(Kind kind, QSize size) : size_(size) {
   window_ = std::make_unique<QQuickWindow>();
   window_->setTitle("Kivos");
   window_->resize(size);
+  view_ = new SceneView(window_->contentItem());
   window_->show();
 }
 

@@ -6,6 +6,8 @@
 
 namespace Kivos::Engine {
 
+class SceneView;
+
 /// What the program draws on: one window, or nothing but render targets. One exists at a time.
 class Display : public QObject {
  public:
@@ -21,6 +23,8 @@ class Display : public QObject {
 
   /// Null when headless.
   QQuickWindow* Window() const { return window_.get(); }
+  /// The 3-D scene, beneath everything else in the window. Null when headless.
+  SceneView* View() const { return view_; }
 
   /// The screen's size in pixels.
   QSize Size() const;
@@ -28,6 +32,7 @@ class Display : public QObject {
 
  private:
   std::unique_ptr<QQuickWindow> window_;
+  SceneView* view_ = nullptr;
   QSize size_;
 };
 

@@ -59,4 +59,7 @@ class Material {
   std::map<QString, Value> properties_;
 };
 
+/// `replacement`, made to cover just what `original` does: it takes over its sidedness, its transparency and its holes.
+Material Overridden(const Material& original, Material replacement);
+
 }  // namespace Kivos::Engine

@@ -3,17 +3,20 @@
 #include <QImage>
 #include <QSize>
 #include <memory>
+#include <optional>
+
+#include "engine/render/picture.h"
 
 namespace Kivos::Engine {
 
-class Material;
-class Texture;
 namespace Gl {
 class Target;
 }
 
-/// An image on the graphics device that a camera or `Blit` draws into: 8-bit sRGB with straight alpha, and a depth
-/// buffer. Its memory is taken when it is first drawn into. Main thread only.
+/// An image on the graphics device that a camera or `Blit` draws into: 8-bit sRGB with straight alpha.
+///
+/// A picture is drawn only when its pixels are asked for, so a frame that nobody reads costs next to nothing. It is
+/// therefore `ReadPixels` and `Blit` that throw `Error`, for a size or a mesh that cannot be drawn. Main thread only.
 class RenderTexture {
  public:
   /// `antiAliasing` is the number of samples wished for; the device may give fewer.
@@ -22,7 +25,7 @@ class RenderTexture {
   RenderTexture(const RenderTexture&) = delete;
   RenderTexture& operator=(const RenderTexture&) = delete;
 
-  /// The longest side that the device can draw. Drawing into a larger or an empty target throws `Error`.
+  /// The longest side that the device can draw.
   static int MaxSize();
 
   QSize Size() const { return size_; }
@@ -30,20 +33,28 @@ class RenderTexture {
   int Height() const { return size_.height(); }
   int AntiAliasing() const { return antiAliasing_; }
 
-  /// Waits for the device and gives the pixels as `Format_RGBA8888`, top row first. A target that holds no memory
-  /// reads as transparent black.
-  QImage ReadPixels() const;
+  /// Both replace all that the texture holds.
+  void Draw(Picture picture) { waiting_ = std::move(picture); }
+  void Clear(Color color);
+
+  /// Waits for the device and gives the pixels as `Format_RGBA8888`, top row first. A texture that holds nothing reads
+  /// as transparent black.
+  QImage ReadPixels();
 
   /// Gives the memory back. The next draw takes it again.
   void Release();
-  bool IsCreated() const { return target_ != nullptr; }
-
-  /// For the renderer: the device's side of the texture, made on demand.
-  Gl::Target& DeviceTarget();
+  bool IsCreated() const { return target_ || waiting_; }
 
  private:
+  friend void Blit(RenderTexture& source, RenderTexture& destination, const Material& material);
+  friend void Blit(const std::shared_ptr<const Texture>& source, RenderTexture& destination, const Material& material);
+
+  const Gl::Target& Drawn();
+  const Gl::Target& Blank();
+
   QSize size_;
   int antiAliasing_;
+  std::optional<Picture> waiting_;
   std::unique_ptr<Gl::Target> target_;
 };
 

@@ -64,6 +64,14 @@ GameObject* GameObject::FindChild(const QString& name) const {
   return found == children_.end() ? nullptr : *found;
 }
 
+GameObject* GameObject::FindInHierarchy(const QString& name) {
+  if (Name() == name) return this;
+  for (GameObject* child : children_) {
+    if (GameObject* found = child->FindInHierarchy(name)) return found;
+  }
+  return nullptr;
+}
+
 void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   RefreshActive();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,12 @@ class GameObject : public QObject {
   void SetParent(GameObject* parent, bool keepWorldPose = false);
   /// The first direct child of that name, or null.
   GameObject* FindChild(const QString& name) const;
+  /// The first object of that name, depth first, beginning with this one; or null.
+  GameObject* FindInHierarchy(const QString& name);
+
+  /// From 0, which it is at first, to 31. Rays choose by it what they can meet.
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -83,9 +90,22 @@ class GameObject : public QObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
 };
+
+/// Every active, enabled `T` of the scene, depth first.
+template <class T>
+std::vector<T*> RunningComponents() {
+  std::vector<T*> running;
+  for (const GameObject* root : GameObject::Roots()) {
+    for (T* component : root->GetComponentsInChildren<T>()) {
+      if (component->IsActiveAndEnabled()) running.push_back(component);
+    }
+  }
+  return running;
+}
 
 /// Removes it at the end of the frame, after its `OnDisable` and `OnDestroy`.
 void Destroy(GameObject& object);

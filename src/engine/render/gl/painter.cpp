@@ -1,0 +1,243 @@
+#include "engine/render/gl/painter.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace Kivos::Engine::Gl {
+namespace {
+
+enum TextureUnit : GLint { kMainUnit, kShadowUnit, kFirstPropertyUnit };
+
+constexpr int kShadowMapSize = 512;
+constexpr float kShadowBlur = 0.016F;  // Metres.
+
+std::unique_ptr<Painter>& ThePainter() {
+  static std::unique_ptr<Painter> painter;
+  return painter;
+}
+
+QByteArray Define(const char* name, bool wanted = true) {
+  return wanted ? QByteArray("#define ") + name + '\n' : QByteArray();
+}
+
+QByteArray DefineLights(int directional, int rim) {
+  return QString("#define DIRECTIONAL_LIGHTS %1\n#define RIM_LIGHTS %2\n").arg(directional).arg(rim).toLatin1();
+}
+
+void SetUniform(QOpenGLShaderProgram& program, const char* name, const glm::mat4& value) {
+  Api().glUniformMatrix4fv(program.uniformLocation(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+template <glm::length_t N>
+void SetUniform(QOpenGLShaderProgram& program, const char* name, const glm::vec<N, float>& value, int count = 1) {
+  program.setUniformValueArray(name, glm::value_ptr(value), count, N);
+}
+
+void Enable(GLenum capability, bool on) {
+  on ? Api().glEnable(capability) : Api().glDisable(capability);
+}
+
+void CoverTarget(const Target& target) {
+  QOpenGLExtraFunctions& gl = Api();
+  target.Bind();
+  for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) gl.glDisable(capability);
+  for (GLuint attribute = 0; attribute < kAttributeCount; ++attribute) gl.glDisableVertexAttribArray(attribute);
+  gl.glFrontFace(GL_CCW);
+  gl.glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+bool IsTransparent(const Material& material) {
+  return material.GetInt("_Transparent") != 0;
+}
+
+bool IsCutOut(const Material& material) {
+  const Shader& shader = FindShader(material.ShaderName());
+  return material.GetFloat("_Cutoff") > 0 &&
+         std::ranges::count(shader.Properties, QString("_Cutoff"), &ShaderProperty::Name) > 0;
+}
+
+}  // namespace
+
+Painter& Painter::Instance() {
+  Api();
+  std::unique_ptr<Painter>& painter = ThePainter();
+  if (!painter) {
+    painter = std::make_unique<Painter>();
+    // Post routines run last first, so the context is still there for this one.
+    qAddPostRoutine([] { ThePainter().reset(); });
+  }
+  return *painter;
+}
+
+std::size_t Painter::DropUnused() {
+  return ThePainter() ? ThePainter()->uploads_.DropUnused() : 0;
+}
+
+void Painter::Draw(const Picture& picture, const Target& target, int samples) {
+  QOpenGLExtraFunctions& gl = Api();
+  uploads_.DropUnused();
+  if (!samples_ || !samples_->Suits(target.Size(), samples)) samples_.emplace(target.Size(), samples);
+
+  Pass pass{picture.Projection * picture.View, glm::inverse(picture.View)[3], Lighting(picture.Lamps), {}};
+  gl.glEnable(GL_DEPTH_TEST);
+  gl.glDisable(GL_BLEND);
+  if (pass.Lights.CastsShadows) {
+    if (const ShadowView view(pass.Lights.ToLight.front(), picture.Drawables); view.Width > 0) {
+      DrawShadowMap(picture, view);
+      pass.Shadows = view;
+    }
+  }
+
+  samples_->Begin();
+  DrawMeshes(picture, pass, false);
+  gl.glEnable(GL_BLEND);
+  gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl.glDepthMask(GL_FALSE);
+  DrawMeshes(picture, pass, true);
+  Finish(picture, samples_->Resolve(), target);
+}
+
+void Painter::DrawShadowMap(const Picture& picture, const ShadowView& view) {
+  QOpenGLExtraFunctions& gl = Api();
+  if (!shadowMap_) shadowMap_.emplace(QSize(kShadowMapSize, kShadowMapSize), Target::Format::Depth);
+  shadowMap_->Bind();
+  gl.glDepthMask(GL_TRUE);
+  gl.glClear(GL_DEPTH_BUFFER_BIT);
+  gl.glEnable(GL_POLYGON_OFFSET_FILL);
+  gl.glPolygonOffset(3, 60);
+
+  const Pass pass{view.ViewProjection, {}, Lighting({}), {}};
+  const Material plain(ShaderNames::Unlit);
+  for (const Drawable& drawable : picture.Drawables) {
+    for (std::size_t i = 0; drawable.CastsShadows && i < drawable.Materials.size(); ++i) {
+      const std::optional<Material>& own = drawable.Materials[i];
+      if (own && !IsTransparent(*own)) DrawSubMesh(drawable, i, Overridden(*own, plain), pass);
+    }
+  }
+  gl.glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Painter::DrawMeshes(const Picture& picture, const Pass& pass, bool transparent) {
+  std::vector<const Drawable*> order;
+  order.reserve(picture.Drawables.size());
+  for (const Drawable& drawable : picture.Drawables) order.push_back(&drawable);
+  if (transparent) {
+    std::ranges::sort(order, {}, [&picture](const Drawable* drawable) {
+      return (picture.View * drawable->ToWorld.front() * glm::vec4(drawable->Mesh->Bounds.Center(), 1)).z;
+    });
+  }
+  for (const Drawable* drawable : order) {
+    for (std::size_t i = 0; i < drawable->Materials.size(); ++i) {
+      const std::optional<Material>& material = drawable->Materials[i];
+      if (material && IsTransparent(*material) == transparent) DrawSubMesh(*drawable, i, *material, pass);
+    }
+  }
+}
+
+void Painter::DrawSubMesh(const Drawable& drawable, std::size_t index, const Material& material, const Pass& pass) {
+  const std::vector<SubMesh>& parts = drawable.Mesh->SubMeshes;
+  if (index >= parts.size() || parts[index].Triangles.empty()) return;
+
+  QOpenGLExtraFunctions& gl = Api();
+  const Shader& shader = FindShader(material.ShaderName());
+  const std::shared_ptr<const Texture> baseMap = material.MainTexture();
+  const bool shadowed = pass.Shadows && drawable.ReceivesShadows;
+  QOpenGLShaderProgram& program = programs_.Use(
+      shader, DefineLights(pass.Lights.Directional, pass.Lights.Rim) + Define("SKINNED", drawable.Skinned) +
+                  Define("BASE_MAP", baseMap != nullptr) + Define("CUTOUT", IsCutOut(material)) +
+                  Define("TRANSPARENT", IsTransparent(material)) + Define("SHADOWED", shadowed));
+  SetUniform(program, "uViewProjection", pass.ViewProjection);
+  SetUniform(program, "uEye", pass.Eye);
+  SetUniform(program, "uAmbient", pass.Lights.Ambient);
+  SetUniform(program, "uToLight", pass.Lights.ToLight.front(), kMaxLights);
+  SetUniform(program, "uLightColor", pass.Lights.Radiance.front(), kMaxLights);
+  SetProperties(program, shader, material);
+  if (shadowed && shadowMap_) {
+    const glm::mat4 toUnitCube = glm::scale(glm::translate(glm::mat4(1), glm::vec3(0.5F)), glm::vec3(0.5F));
+    SetUniform(program, "uToShadowMap", toUnitCube * pass.Shadows->ViewProjection);
+    SetUniform(program, "uShadowReach", glm::vec2(kShadowBlur / pass.Shadows->Width, kShadowBlur));
+    gl.glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    gl.glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
+  }
+  gl.glActiveTexture(GL_TEXTURE0 + kMainUnit);
+  if (baseMap) uploads_.Bind(baseMap);
+
+  BindBones(drawable);
+  Enable(GL_CULL_FACE, material.GetInt("_DoubleSided") == 0);
+  gl.glFrontFace(glm::determinant(drawable.ToWorld.front()) < 0 ? GL_CW : GL_CCW);
+  const std::size_t offset = uploads_.Bind(drawable)[index];
+  gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(parts[index].Triangles.size()), GL_UNSIGNED_INT,
+                    AsPointer(offset));
+}
+
+void Painter::BindBones(const Drawable& drawable) {
+  std::array<glm::mat3x4, kMaxBones> rows{};
+  for (std::size_t i = 0; i < std::min(rows.size(), drawable.ToWorld.size()); ++i) {
+    rows.at(i) = glm::mat3x4(glm::transpose(drawable.ToWorld[i]));
+  }
+  QOpenGLExtraFunctions& gl = Api();
+  gl.glBindBufferBase(GL_UNIFORM_BUFFER, 0, bones_.Id());
+  gl.glBufferData(GL_UNIFORM_BUFFER, sizeof(rows), rows.data(), GL_STREAM_DRAW);
+}
+
+void Painter::SetProperties(QOpenGLShaderProgram& program, const Shader& shader, const Material& material) {
+  program.setUniformValue("uShadowMap", kShadowUnit);
+  GLint unit = kFirstPropertyUnit;
+  for (const auto& [name, fallback] : shader.Properties) {
+    const QByteArray uniform = name.toLatin1();
+    if (std::holds_alternative<float>(fallback)) {
+      program.setUniformValue(uniform, material.GetFloat(name));
+    } else if (std::holds_alternative<int>(fallback)) {
+      program.setUniformValue(uniform, material.GetInt(name));
+    } else if (std::holds_alternative<glm::vec4>(fallback)) {
+      SetUniform(program, uniform, material.GetVector(name));
+    } else if (std::holds_alternative<Color>(fallback)) {
+      SetUniform(program, uniform, material.GetColor(name).Linear());
+    } else {
+      Api().glActiveTexture(GL_TEXTURE0 + unit);
+      uploads_.Bind(material.GetTexture(name));
+      program.setUniformValue(uniform, unit++);
+    }
+  }
+}
+
+void Painter::Finish(const Picture& picture, const Target& scene, const Target& target) {
+  const ColorGrading& grading = picture.Grading;
+  QOpenGLShaderProgram& program = programs_.UseFinish(Define("GRADED", grading != ColorGrading{}) +
+                                                      Define("ENCODE", target.PixelFormat() == Target::Format::Window));
+  SetUniform(program, "uTop", picture.Backdrop.Top.Linear());
+  SetUniform(program, "uBottom", picture.Backdrop.Bottom.Linear());
+  SetUniform(program, "uGlow", picture.Backdrop.Glow.Linear());
+  SetUniform(program, "uGrade", glm::vec3(grading.Exposure, grading.Contrast, grading.Saturation));
+  program.setUniformValue("uAspect",
+                          static_cast<float>(target.Size().width()) / static_cast<float>(target.Size().height()));
+  Api().glActiveTexture(GL_TEXTURE0 + kMainUnit);
+  Api().glBindTexture(GL_TEXTURE_2D, scene.Texture());
+  CoverTarget(target);
+}
+
+void Painter::Blit(const Target& source, const Target& destination, const Material& material) {
+  Api().glActiveTexture(GL_TEXTURE0 + kMainUnit);
+  Api().glBindTexture(GL_TEXTURE_2D, source.Texture());
+  Cover(destination, material, Define("FLIPPED_MAP"));
+}
+
+void Painter::Blit(const std::shared_ptr<const Texture>& source, const Target& destination, const Material& material) {
+  Api().glActiveTexture(GL_TEXTURE0 + kMainUnit);
+  uploads_.Bind(source);
+  Cover(destination, material, Define("BASE_MAP"));
+}
+
+void Painter::Cover(const Target& destination, const Material& material, const QByteArray& defines) {
+  const Shader& shader = FindShader(material.ShaderName());
+  SetProperties(programs_.Use(shader, Define("SCREEN") + DefineLights(0, 0) + defines), shader, material);
+  CoverTarget(destination);
+  uploads_.DropUnused();
+}
+
+}  // namespace Kivos::Engine::Gl

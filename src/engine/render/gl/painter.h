@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/gl/lighting.h"
+#include "engine/render/gl/programs.h"
+#include "engine/render/gl/target.h"
+#include "engine/render/gl/uploads.h"
+#include "engine/render/picture.h"
+
+namespace Kivos::Engine::Gl {
+
+/// Turns pictures into pixels. There is one, on the main thread; it is made on demand and ends with the application.
+class Painter {
+ public:
+  static Painter& Instance();
+  /// Frees the device's copies of meshes and textures that are gone, and gives their number.
+  static std::size_t DropUnused();
+
+  void Draw(const Picture& picture, const Target& target, int samples);
+
+  /// Fills `destination` through `material`, with `source` as its main texture.
+  void Blit(const Target& source, const Target& destination, const Material& material);
+  void Blit(const std::shared_ptr<const Texture>& source, const Target& destination, const Material& material);
+
+ private:
+  /// What all meshes of one pass share.
+  struct Pass {
+    glm::mat4 ViewProjection;
+    glm::vec3 Eye;
+    Lighting Lights;
+    std::optional<ShadowView> Shadows;
+  };
+
+  void DrawShadowMap(const Picture& picture, const ShadowView& view);
+  void DrawMeshes(const Picture& picture, const Pass& pass, bool transparent);
+  void DrawSubMesh(const Drawable& drawable, std::size_t index, const Material& material, const Pass& pass);
+  void Finish(const Picture& picture, const Target& scene, const Target& target);
+  void Cover(const Target& destination, const Material& material, const QByteArray& defines);
+  void BindBones(const Drawable& drawable);
+  void SetProperties(QOpenGLShaderProgram& program, const Shader& shader, const Material& material);
+
+  Programs programs_;
+  Uploads uploads_;
+  Object bones_{Object::Kind::Buffer};
+  std::optional<SampleBuffer> samples_;
+  std::optional<Target> shadowMap_;
+};
+
+}  // namespace Kivos::Engine::Gl
