@@ -7,7 +7,7 @@
 /// The format of "AppState.bin": an MS-NRBF message whose root is a dictionary from string to `Kivos.States.State`.
 namespace Kivos::Core {
 
-/// The message, padded with zeros as earlier versions padded it. Throws `Error` for a value that is not a boolean or
+/// The message, padded with zeros to a power of two. Throws `Error` for a value that is not a boolean or
 /// a string.
 QByteArray EncodeStates(const States& states);
 
