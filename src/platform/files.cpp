@@ -29,9 +29,10 @@ QByteArray ReadFile(const QString& path) {
 void WriteFile(const QString& path, const QByteArray& bytes, FileAccess access) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile file(path);
+  // Flushed by hand, because `commit` overlooks a failure of its own last write.
   const bool written = file.open(QIODevice::WriteOnly) &&
                        (access == FileAccess::Default || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-                       file.write(bytes) == bytes.size() && file.commit();
+                       file.write(bytes) == bytes.size() && file.flush() && file.commit();
   if (!written) throw Error("Could not write " + path + ": " + file.errorString());
 }
 

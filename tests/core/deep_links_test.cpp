@@ -11,7 +11,7 @@ using DeepLinksTest = Testing::ContextTest;
 TEST_F(DeepLinksTest, TheSecondSegmentNamesThePartner) {
   DeepLinkListenerService links(Context());
   const std::pair<QString, QString> kCases[] = {
-      {"app://host/other/x", "other"}, {"not a link", "other"}, {"app://host/", ""},
+      {"app://host/other/x", "other"},   {"not a link", "other"}, {"app://host/", ""},
       {"app://host/giphy?a=b", "giphy"}, {"app://host", ""},
   };
   for (const auto& [link, origin] : kCases) {

@@ -20,7 +20,8 @@ class EventBusTest : public Testing::RuntimeTest {
 };
 
 TEST_F(EventBusTest, OneUnsubscribeRemovesEveryCopyOfThatListenerOnly) {
-  for (const auto method : {&Listener::Plain, &Listener::Other, &Listener::Plain}) bus_.Subscribe(u"e", &listener_, method);
+  for (const auto method : {&Listener::Plain, &Listener::Other, &Listener::Plain})
+    bus_.Subscribe(u"e", &listener_, method);
   bus_.Fire(u"e");
   bus_.Unsubscribe(u"e", &listener_, &Listener::Plain);
   bus_.Fire(u"e");
@@ -39,8 +40,9 @@ TEST_F(EventBusTest, KindsNeverMix) {
   bus_.Fire(u"e", "text");
   EXPECT_EQ(listener_.Heard, QStringList{"text"});
   EXPECT_EQ(bus_.LastEventFired(), "e");
-  EXPECT_EQ(Log.Warnings(), QStringList({"Firing event with no subscribers: e", "Firing event with no subscribers e",
-                                         "Firing event with no subscribers: E", "No Event found to Unsubscribe from: e"}));
+  EXPECT_EQ(Log.Warnings(),
+            QStringList({"Firing event with no subscribers: e", "Firing event with no subscribers e",
+                         "Firing event with no subscribers: E", "No Event found to Unsubscribe from: e"}));
 }
 
 TEST_F(EventBusTest, AFireUsesTheListAsItStoodButSkipsTheDead) {

@@ -1,8 +1,7 @@
 #include "platform/nrbf/reader.h"
 
-#include <optional>
-
 #include <QtEndian>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/nrbf/format.h"
@@ -125,7 +124,8 @@ class Reader {
     const std::int32_t count = Int32();
     Require(count >= 0 && count <= kMaxMembers, "too many members");
     for (int i = 0; i < count; ++i) layout.memberNames << String();
-    for (const char memberType : Take(count)) layout.storage.push_back(TypeDetails(static_cast<BinaryType>(memberType)));
+    for (const char memberType : Take(count))
+      layout.storage.push_back(TypeDetails(static_cast<BinaryType>(memberType)));
     if (type == RecordType::ClassWithMembersAndTypes) Int32();  // Its library.
     return layout;
   }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QStringList>
 #include <cstdint>
 #include <map>
 #include <variant>
 #include <vector>
-
-#include <QByteArray>
-#include <QStringList>
 
 namespace Kivos::Platform::Nrbf {
 

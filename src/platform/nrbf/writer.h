@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <map>
 #include <vector>
-
-#include <QByteArray>
-#include <QString>
 
 #include "platform/nrbf/format.h"
 

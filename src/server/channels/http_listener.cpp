@@ -31,13 +31,15 @@ QString TextOf(Beast::string_view view) {
 
 /// A request for another host name comes from a web page whose name was pointed at this machine.
 bool IsForThisHost(const Message& message) {
-  return QStringList{"", "localhost", "127.0.0.1", "::1"}.contains(QUrl("//" + TextOf(message[Http::field::host])).host());
+  return QStringList{"", "localhost", "127.0.0.1", "::1"}.contains(
+      QUrl("//" + TextOf(message[Http::field::host])).host());
 }
 
 HttpListener::Request Decode(const Message& message) {
-  const QString charset = TextOf(message[Http::field::content_type]).toLower().section("charset=", 1).section(';', 0, 0);
-  QStringDecoder decoder(QStringConverter::encodingForName(charset.trimmed().remove('"').toLatin1())
-                             .value_or(QStringConverter::Utf8));
+  const QString charset =
+      TextOf(message[Http::field::content_type]).toLower().section("charset=", 1).section(';', 0, 0);
+  QStringDecoder decoder(
+      QStringConverter::encodingForName(charset.trimmed().remove('"').toLatin1()).value_or(QStringConverter::Utf8));
   const QString target = TextOf(message.target());
   return {TextOf(message.method_string()), QUrl(target.startsWith('/') ? "http://localhost" + target : target).path(),
           decoder.decode(QByteArrayView(message.body()))};
@@ -75,7 +77,8 @@ Asio::awaitable<void> CloseGently(Beast::tcp_stream* stream) {
   Beast::error_code error;
   stream->socket().shutdown(Tcp::socket::shutdown_send, error);
   stream->expires_after(2s);
-  for (char unread[4096]; !error;) error = std::get<0>(co_await stream->async_read_some(Asio::buffer(unread), kNoThrow));
+  for (char unread[4096]; !error;)
+    error = std::get<0>(co_await stream->async_read_some(Asio::buffer(unread), kNoThrow));
 }
 
 Asio::awaitable<void> Serve(Tcp::socket socket, HttpListener::Handler handler) {

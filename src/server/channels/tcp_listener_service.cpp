@@ -1,9 +1,8 @@
 #include "server/channels/tcp_listener_service.h"
 
+#include <QScopeGuard>
 #include <array>
 #include <cerrno>
-
-#include <QScopeGuard>
 
 #include <boost/asio/as_tuple.hpp>
 #include <sys/socket.h>
@@ -41,7 +40,8 @@ class TcpListenerService::Listener {
     service_.OnConnected(client.native_handle());
     const auto forget = qScopeGuard([&service = service_] { service.OnDisconnected(); });
     while (true) {
-      const auto [error, size] = co_await client.async_read_some(Asio::buffer(buffer_), Asio::as_tuple(Asio::use_awaitable));
+      const auto [error, size] =
+          co_await client.async_read_some(Asio::buffer(buffer_), Asio::as_tuple(Asio::use_awaitable));
       if (error) co_return;
       service_.OnReceived(QString::fromLatin1(buffer_.data(), static_cast<qsizetype>(size)));
     }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
-
-#include <QObject>
-#include <QString>
 
 #include "core/renderer_status.h"
 

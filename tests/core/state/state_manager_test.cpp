@@ -52,10 +52,11 @@ TEST_F(StateManagerTest, AnIdIsNeverOfBothKinds) {
   states.MarkStateAsNormal("passing");
   EXPECT_THAT(states.GetState<bool>("kept"), Pointee(true));
   EXPECT_THAT(states.GetState<bool>("passing"), Pointee(true));
-  EXPECT_EQ(Log.Errors(), QStringList({"You already have permanent state with key kept use MarkStateAsNormal",
-                                       "You already have non permanent state with key passing, use MarkStateAsPermanent",
-                                       "You're trying to mark not existing state kept as permanent",
-                                       "You're trying to mark not existing state passing as normal"}));
+  EXPECT_EQ(Log.Errors(),
+            QStringList({"You already have permanent state with key kept use MarkStateAsNormal",
+                         "You already have non permanent state with key passing, use MarkStateAsPermanent",
+                         "You're trying to mark not existing state kept as permanent",
+                         "You're trying to mark not existing state passing as normal"}));
 }
 
 TEST_F(StateManagerTest, ATemporaryPasswordChangesInPlaceAndNeverReachesTheFile) {

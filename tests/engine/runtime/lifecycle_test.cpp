@@ -1,8 +1,7 @@
-#include "support/runtime_test.h"
-
 #include <utility>
 
 #include "engine/runtime/scene_manager.h"
+#include "support/runtime_test.h"
 
 namespace Kivos::Engine {
 namespace {
