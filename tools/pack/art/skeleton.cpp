@@ -1,4 +1,4 @@
-#include "skeleton.h"
+#include "pack/art/skeleton.h"
 
 namespace Kivos::Pack {
 

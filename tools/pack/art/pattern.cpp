@@ -1,0 +1,173 @@
+#include "pack/art/pattern.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <random>
+
+#include "pack/art/figure.h"
+
+namespace Kivos::Pack {
+namespace {
+
+constexpr int kPixels = 512;
+constexpr int kMillimetres = 900;
+constexpr float kMetres = kMillimetres / 1000.0F;
+
+/// Paints cloth, in millimetres.
+class Loom {
+ public:
+  Loom(QImage& image, QColor first, QColor second) : painter_(&image), first_(first), second_(second) {
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.scale(1.0 * kPixels / kMillimetres, 1.0 * kPixels / kMillimetres);
+    painter_.setPen(Qt::NoPen);
+  }
+
+  void Weave(Pattern pattern) {
+    switch (pattern) {
+      case Pattern::None:
+        return;
+      case Pattern::Stripes:
+        return Bars(44, 0, 17, first_, 1, false);
+      case Pattern::Dots:
+        return Scatter(46, 0, [&] { Disc({0, 0}, 8.5, first_); });
+      case Pattern::Plaid:
+        Bars(90, 0, 38, first_, 0.55, true);
+        return Bars(90, 62, 4, second_, 0.7, true);
+      case Pattern::Gingham:
+        return Bars(36, 0, 18, first_, 0.5, true);
+      case Pattern::Floral:
+        return Scatter(78, 10, [&] { Flower(); });
+      case Pattern::Stars:
+        return Scatter(62, 8,
+                       [&] { Fill(Star(static_cast<float>(Random(9, 17))), Random(0, 1) < 0.6 ? first_ : second_); });
+      case Pattern::Denim:
+        return Scatter(7, 3, [&] { Thread(); });
+      case Pattern::Camouflage:
+        return Scatter(66, 20, [&] { Blot(); });
+      case Pattern::Zigzag:
+        return Zigzags();
+    }
+  }
+
+ private:
+  // The engine's numbers are the same everywhere; a standard distribution's are not.
+  double Random(double from, double to) { return from + (to - from) * static_cast<double>(random_() % 1024) / 1024; }
+
+  static QColor Faded(QColor color, double alpha) {
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+  }
+
+  void Disc(QPointF centre, double radius, QColor color, double squash = 1) {
+    painter_.setBrush(color);
+    painter_.drawEllipse(centre, radius, radius * squash);
+  }
+
+  void Fill(const Outline& outline, QColor color) {
+    QPolygonF polygon;
+    for (const vec2 point : outline) polygon << QPointF(point.x, point.y);
+    painter_.rotate(Random(0, 360));
+    painter_.setBrush(color);
+    painter_.drawPolygon(polygon);
+  }
+
+  void Bars(int pitch, int start, double width, QColor color, double alpha, bool crossed) {
+    for (int at = start; at < kMillimetres; at += pitch) {
+      painter_.fillRect(QRectF(0, at, kMillimetres, width), Faded(color, alpha));
+      if (crossed) painter_.fillRect(QRectF(at - width / 2, 0, width, kMillimetres), Faded(color, alpha));
+    }
+  }
+
+  /// Draws a motif at the origin of each point of a staggered grid.
+  void Scatter(int pitch, double jitter, const std::function<void()>& motif) {
+    for (int row = 0; row * pitch * 0.8 < kMillimetres + pitch; ++row) {
+      for (int x = row % 2 * pitch / 2; x < kMillimetres + pitch; x += pitch) {
+        painter_.save();
+        painter_.translate(QPointF{x + Random(-jitter, jitter), row * pitch * 0.8 + Random(-jitter, jitter)});
+        motif();
+        painter_.restore();
+      }
+    }
+  }
+
+  void Flower() {
+    const double size = Random(0.75, 1.15);
+    painter_.rotate(Random(0, 360));
+    painter_.scale(size, size);
+    Disc({31, 0}, 11, Faded(second_, 0.55), 0.42);
+    for (int petal = 0; petal < 5; ++petal) {
+      painter_.rotate(72);
+      Disc({-12, 0}, 10, first_, 0.72);
+    }
+    Disc({0, 0}, 6, second_);
+  }
+
+  void Thread() {
+    painter_.rotate(60);
+    const double alpha = Random(0.02, 0.11);
+    Disc({0, 0}, 7, Faded(Random(0, 1) < 0.5 ? Qt::white : Qt::black, alpha), 0.16);
+  }
+
+  void Blot() {
+    const QColor color = Random(0, 1) < 0.5 ? first_ : second_;
+    for (int lobe = 0; lobe < 4; ++lobe) {
+      const QPointF centre{Random(-22, 22), Random(-11, 11)};
+      Disc(centre, Random(12, 22), color, 0.65);
+    }
+  }
+
+  void Zigzags() {
+    for (int row = 0; row * 40 < kMillimetres + 40; ++row) {
+      QPainterPath line({0, row * 40.0});
+      for (int i = 1; i * 25 <= kMillimetres; ++i) line.lineTo(i * 25, row * 40 + i % 2 * 18);
+      painter_.strokePath(line, QPen(row % 2 == 0 ? first_ : second_, 10));
+    }
+  }
+
+  QPainter painter_;
+  QColor first_;
+  QColor second_;
+  std::minstd_rand random_{7};  // The same cloth on every run.
+};
+
+/// Lays the front and the back of a tube flat. `place` gives (across, down, forwards) from the tube's axis.
+Mesh Flatten(const Mesh& mesh, float radius, const Warp& place) {
+  auto [back, front] = Split(mesh, [&](vec3 p) { return place(p).z; });
+  front += back;
+  for (Vertex& vertex : front.Vertices) {
+    const vec3 p = place(vertex.Position);
+    // Round the girth it is the angle that counts; over the top of a shoulder or a crown, the distance.
+    const float across = Mix(p.x, std::atan2(p.x, std::abs(p.z) + 1e-4F) * radius, 1 - std::pow(vertex.Normal.y, 4.0F));
+    vertex.Uv = {0.5F + across / kMetres, p.y / kMetres};
+  }
+  return front;
+}
+
+}  // namespace
+
+QImage Draw(Pattern pattern, std::uint32_t ground, std::uint32_t first, std::uint32_t second) {
+  QImage image(kPixels, kPixels, QImage::Format_RGB32);
+  image.fill(QColor(ground));
+  Loom(image, QColor(first), QColor(second)).Weave(pattern);
+  return image;
+}
+
+Mesh Unwrap(const Mesh& mesh, Rig rig) {
+  const auto [lowest, highest] = std::ranges::minmax(mesh.Vertices, {}, [](const Vertex& v) { return v.Position.y; });
+  if (rig == Rig::Head || rig == Rig::Hair) {
+    return Flatten(mesh, 0.18F, [](vec3 p) { return vec3(p.x, 1.9F - p.y, p.z); });
+  }
+  if (rig != Rig::Skirt && highest.Position.y < 0.95F && lowest.Position.y < 0.76F) {
+    const auto [right, left] = Split(mesh, [](vec3 p) { return p.x; });
+    return Flatten(left + right, 0.08F, [](vec3 p) { return vec3(std::abs(p.x) - LegAxis(p.y).x, 0.9F - p.y, p.z); });
+  }
+  const auto trunk = [](vec3 p) { return vec3(p.x * 0.8F, 1.27F - p.y, p.z + 0.005F); };
+  if (rig != Rig::Cloth) return Flatten(mesh, rig == Rig::Skirt ? 0.17F : 0.135F, trunk);
+  const auto [body, sleeves] = Split(mesh, [](vec3 p) { return std::min(PastArmpit(p), std::abs(p.x) - 0.145F); });
+  return Flatten(body, 0.135F, trunk) + Flatten(sleeves, 0.06F, [](vec3 p) {
+           const vec3 arm = ToArm(p);
+           return vec3(arm.y, arm.x + 0.15F, arm.z);
+         });
+}
+
+}  // namespace Kivos::Pack

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+
+#include "pack/art/kit/mesh.h"
+#include "pack/art/rig.h"
+
+namespace Kivos::Pack {
+
+enum class Pattern { None, Stripes, Dots, Plaid, Gingham, Floral, Stars, Denim, Camouflage, Zigzag };
+
+/// A square of cloth, 0.9 m wide, with the pattern in `first` and `second` on `ground` (each 0xRRGGBB).
+QImage Draw(Pattern pattern, std::uint32_t ground, std::uint32_t first, std::uint32_t second);
+
+/// Cuts a garment along its seams, as a tailor would, and lays each panel on that square.
+Mesh Unwrap(const Mesh& mesh, Rig rig);
+
+}  // namespace Kivos::Pack

@@ -1,0 +1,118 @@
+#include "pack/art/rig.h"
+
+#include <numeric>
+
+#include "pack/art/figure.h"
+#include "pack/art/skeleton.h"
+
+namespace Kivos::Pack {
+namespace {
+
+/// Weights that start wholly on the hips and are handed down the skeleton, so that they always sum to 1.
+class Shares {
+ public:
+  explicit Shares(vec3 p) : right_(p.x < 0) { shares_[0] = 1; }
+
+  /// Bones are named for the left, and stand for those on the point's own side.
+  void Pass(Bone from, Bone to, float share) { Move(Own(from), Own(to), share); }
+
+  /// Hands a share of a left bone to its twin on the other side.
+  void PassAcross(Bone bone, float share) { Move(Own(bone), right_ ? bone : RightOf(bone), share); }
+
+  Binding Strongest() const {
+    std::array<std::uint8_t, kBoneCount> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](int bone) { return std::pair(-shares_[bone], bone); });
+    Binding binding;
+    for (int i = 0; i < 4 && shares_[order[i]] > 0.002F; ++i) {
+      binding.Joints[i] = order[i];
+      binding.Weights[i] = shares_[order[i]];
+    }
+    binding.Weights /= glm::dot(binding.Weights, glm::vec4(1));
+    return binding;
+  }
+
+ private:
+  Bone Own(Bone left) const { return right_ ? RightOf(left) : left; }
+
+  void Move(Bone from, Bone to, float share) {
+    const float moved = shares_[static_cast<int>(from)] * share;
+    shares_[static_cast<int>(from)] -= moved;
+    shares_[static_cast<int>(to)] += moved;
+  }
+
+  bool right_;
+  std::array<float, kBoneCount> shares_{};
+};
+
+void BindSpine(Shares& shares, vec3 p) {
+  shares.Pass(Bone::Hips, Bone::Spine, Ramp(0.83F, 0.97F, p.y));
+  shares.Pass(Bone::Spine, Bone::Chest, Ramp(0.95F, 1.09F, p.y));
+}
+
+void BindArm(Shares& shares, vec3 p) {
+  const vec3 arm = ToArm(p);
+  // Round the shoulder the arm fades into the chest; below the armpit the two must part cleanly.
+  const float fade = Mix(0.055F, 0.014F, Ramp(0.02F, 0.2F, arm.x));
+  shares.Pass(Bone::Hips, Bone::LeftUpperArm, Ramp(-0.07F, 0.05F, arm.x) * Ramp(-fade, fade, PastArmpit(p)));
+  shares.Pass(Bone::LeftUpperArm, Bone::LeftLowerArm, Ramp(0.175F, 0.265F, arm.x));
+  shares.Pass(Bone::LeftLowerArm, Bone::LeftHand, Ramp(0.395F, 0.445F, arm.x));
+  const float pastWrist = arm.x - kArmLength;
+  shares.Pass(Bone::LeftHand, Bone::LeftThumb, Ramp(0.028F, 0.044F, arm.z - 0.5F * std::max(pastWrist - 0.05F, 0.0F)));
+  shares.Pass(Bone::LeftHand, Bone::LeftFingers, Ramp(0.062F, 0.092F, pastWrist));
+  shares.Pass(Bone::LeftFingers, Bone::LeftFingerTips, Ramp(0.096F, 0.12F, pastWrist));
+}
+
+void BindLeg(Shares& shares, vec3 p, bool skirt) {
+  const float x = std::abs(p.x);
+  shares.Pass(Bone::Hips, Bone::LeftUpperLeg, Ramp(0.79F, 0.64F, p.y - 0.3F * std::min(x, 0.14F)));
+  const float shared = skirt ? 0.11F : Mix(0.002F, 0.05F, Ramp(0.52F, 0.72F, p.y));
+  shares.PassAcross(Bone::LeftUpperLeg, Ramp(shared, -shared, x));
+  if (skirt) return;
+  shares.Pass(Bone::LeftUpperLeg, Bone::LeftLowerLeg, Ramp(0.49F, 0.37F, p.y));
+  shares.Pass(Bone::LeftLowerLeg, Bone::LeftFoot, Ramp(0.135F, 0.07F, p.y - 0.4F * std::max(p.z - 0.04F, 0.0F)));
+  shares.Pass(Bone::LeftFoot, Bone::LeftToes, Ramp(0.06F, 0.12F, p.z));
+}
+
+void BindBody(Shares& shares, vec3 p, Rig rig) {
+  if (rig == Rig::Skin) {
+    shares.Pass(Bone::Hips, Bone::Head, Ramp(0.035F, 0.004F, Figure::Of(BodyType::Male).Head(p)));
+  }
+  if (rig != Rig::Skirt) BindArm(shares, p);
+  BindLeg(shares, p, rig == Rig::Skirt);
+  BindSpine(shares, p);
+  shares.Pass(Bone::Chest, Bone::LeftShoulder, Ramp(0.04F, 0.15F, std::abs(p.x)) * Ramp(1.04F, 1.15F, p.y));
+  shares.Pass(Bone::Chest, Bone::Neck, Ramp(1.2F, 1.26F, p.y));
+}
+
+}  // namespace
+
+Binding Bind(const Vertex& vertex, Rig rig) {
+  const vec3 p = vertex.Position;
+  Shares shares(p);
+  switch (rig) {
+    case Rig::Skin:
+    case Rig::Cloth:
+    case Rig::Skirt:
+      BindBody(shares, p, rig);
+      break;
+    case Rig::Trunk:
+      BindSpine(shares, p);
+      break;
+    case Rig::Head:
+      shares.Pass(Bone::Hips, Bone::Head, 1);
+      break;
+    case Rig::Hair:
+      shares.Pass(Bone::Hips, Bone::Head, Ramp(1.08F, 1.32F, p.y));
+      shares.Pass(Bone::Hips, Bone::Chest, 1);
+      break;
+    case Rig::Eyeball:
+    case Rig::Eyelid:
+      shares.Pass(Bone::Hips, Bone::Head, 1);
+      shares.Pass(Bone::Head, Bone::LeftEye, rig == Rig::Eyeball ? 1 : 0.93F - 0.07F * vertex.Normal.y);
+      break;
+  }
+  return shares.Strongest();
+}
+
+}  // namespace Kivos::Pack

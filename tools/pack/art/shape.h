@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "pack/art/kit/mesh.h"
+#include "pack/art/model.h"
+#include "pack/art/pattern.h"
+#include "pack/art/rig.h"
+
+namespace Kivos::Pack {
+
+/// Which colour of the colourway a piece takes. Only `Main` carries the pattern.
+enum class Paint {
+  Main,
+  Trim,
+  Accent,
+  Own,  ///< None: the mesh's tint is its colour.
+};
+
+/// Some triangles of one paint and one material.
+struct Piece {
+  Mesh Geometry;
+  Paint Color = Paint::Own;
+  Surface Material = Surface::Fabric;
+  Rig Follows = Rig::Cloth;
+  /// The same triangles in other positions, by the name of the blend shape.
+  std::map<std::string, Mesh> Variants;
+};
+
+/// A modelled thing, before it is given its colours.
+struct Shape {
+  Rig Follows = Rig::Cloth;  ///< For the pieces added from now on.
+  std::deque<Piece> Pieces;
+  /// Negative on the skin that cannot be seen under it. Keep a finger's width clear of its openings.
+  Field Covers = nullptr;
+
+  Piece& Add(Mesh mesh, Paint paint = Paint::Main, Surface material = Surface::Fabric);
+  /// A piece of one sRGB colour in every colourway.
+  Piece& Add(Mesh mesh, std::uint32_t color, Surface material = Surface::Fabric);
+
+  /// Gives every piece so far a blend shape that moves it by `warp`.
+  void AddMorph(const std::string& name, const Warp& warp);
+};
+
+/// One choice of colours for a shape, each as 0xRRGGBB in sRGB.
+struct Colourway {
+  std::string Title;
+  std::uint32_t Main = 0xFFFFFF;
+  std::uint32_t Trim = 0xFFFFFF;
+  std::uint32_t Accent = 0xFFFFFF;
+  Pattern Print = Pattern::None;  ///< Drawn in the trim and accent colours on the main one.
+};
+
+/// Paints and skins the pieces, and joins those of one material into a part.
+std::vector<Part> Finish(const Shape& shape, const Colourway& colours);
+
+}  // namespace Kivos::Pack

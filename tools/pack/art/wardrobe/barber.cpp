@@ -1,0 +1,74 @@
+#include "pack/art/wardrobe/barber.h"
+
+namespace Kivos::Pack {
+namespace {
+
+vec3 Direction(float around, float up) {
+  const vec2 angle = glm::radians(vec2(around, up));
+  return {std::sin(angle.x) * std::cos(angle.y), std::sin(angle.y), std::cos(angle.x) * std::cos(angle.y)};
+}
+
+vec3 Along(vec3 direction, float lift) {
+  static const Field kHead = Figure::Of(BodyType::Male).HeadField();
+  return Exit(kHead, kSkullCentre, direction) + direction * lift;
+}
+
+}  // namespace
+
+vec3 Scalp(float around, float up, float lift) {
+  return Along(Direction(around, up), lift);
+}
+
+vec3 Falling(float around, float up, float lift) {
+  if (up >= 0) return Scalp(around, up, lift);
+  return Scalp(around, 0, lift) + vec3(0, glm::radians(up) * kSkullRadii.y, 0);
+}
+
+vec2 Hairline(float t) {
+  static const Path kLine = {{0, 33, 0},    {19, 33, 0},   {38, 32, 0},   {52, 25, 0},  {60, 11, 0},
+                             {69, 0, 0},    {75, -15, 0},  {82, -14, 0},  {88, -3, 0},  {101, -3, 0},
+                             {112, -20, 0}, {128, -36, 0}, {153, -43, 0}, {180, -44, 0}};
+  return SplineAt(kLine, t);
+}
+
+Mesh Cap(float thickness, float tint) {
+  constexpr int kRows = 10;
+  return Sheet(78, kRows, [&](float u, float v) {
+    const vec2 edge = Hairline(1 - std::abs(1 - 2 * u)) * vec2(u > 0.5F ? -1 : 1, 1);
+    // The first rows crowd together to roll the edge down into the skin.
+    const float climbed = std::pow(v, 2.0F);
+    const float around = Mix(edge.x, (u > 0.5F ? u - 1 : u) * 360, Ramp(0.05F, 0.8F, climbed));
+    const float lift = v == 0 ? -0.002F : thickness * Mix(0.55F, 1, Ramp(0, 0.12F, climbed));
+    return Vertex{.Position = Scalp(around, Mix(edge.y, 90, climbed), lift), .Tint = vec3(tint)};
+  });
+}
+
+Mesh Lock(const Path& points, float width, Taper taper, float flatness) {
+  const float r = width / 2;
+  const std::array<Curve, 3> girths = {
+      Curve{{0, 0.4F * r}, {0.25, 0.85F * r}, {0.55, r}, {0.82, 0.66F * r}, {1.04, 0.02F * r}},
+      Curve{{0, 0.3F * r}, {0.3, 0.88F * r}, {0.65, r}, {0.88, 0.82F * r}, {1.02, 0.3F * r}},
+      Curve{{0, 0.55F * r}, {0.25, r}, {0.6, 0.85F * r}, {1, 0.3F * r}}};
+  const Warp outwards = [](vec3 p) { return glm::normalize(p - vec3(0, std::min(p.y, kSkullCentre.y), 0)); };
+  const int segments = std::clamp(static_cast<int>(Resampled(points, 0.026F).size()), 8, 20);
+  Mesh mesh = Tube(Spline(points, segments), {girths.at(static_cast<int>(taper)), flatness, outwards, 8, 0.5F});
+  const float tint = 0.94F + 0.06F * Jitter(static_cast<int>(points.back().x * 1000));
+  return Tinted(std::move(mesh), vec3(tint));
+}
+
+Path Combed(vec2 from, vec2 to, const Curve& lift, float sway) {
+  const vec3 a = Direction(from.x, from.y);
+  const vec3 b = Direction(to.x, to.y);
+  const vec3 side = glm::normalize(glm::cross(a, b));
+  const float angle = std::acos(glm::dot(a, b));
+  return Trace(8, [&](float t) {
+    const vec3 direction = a * std::cos(angle * t) + glm::cross(side, a) * std::sin(angle * t);
+    return Along(glm::normalize(direction + side * glm::radians(sway) * std::sin(t * kPi)), lift(t));
+  });
+}
+
+float Jitter(int index) {
+  return 2 * glm::fract(static_cast<float>(index * index % 97) * 0.618034F + static_cast<float>(index) * 0.31F) - 1;
+}
+
+}  // namespace Kivos::Pack

@@ -1,0 +1,89 @@
+#include "pack/art/wardrobe/tailor.h"
+
+namespace Kivos::Pack {
+namespace {
+
+Field TopForm(const Figure& figure, const TopCut& cut) {
+  return [&figure, cut](vec3 p) {
+    const float along = ToArm(p).x;
+    const float layer = (0.008F + 0.0105F * static_cast<float>(cut.Layer - 1)) * Mix(1, 0.8F, Ramp(1.1F, 1.2F, p.y));
+    float ease = layer + (cut.Fitted ? 0 : 0.009F * Ramp(1.05F, 0.86F, p.y));
+    float sleeveEase =
+        layer + 0.007F * Ramp(0.04F, 0.3F, along) + cut.Puff * Bump(along - cut.Sleeve * 0.45F, cut.Sleeve * 0.65F);
+    if (cut.Gathered) {
+      ease += 0.008F * Bump(p.y - cut.Hem - 0.09F, 0.075F);
+      sleeveEase += 0.005F * Bump(along - 0.32F, 0.1F) - 0.014F * Ramp(0.33F, 0.372F, along);
+    }
+    if (cut.Quilting > 0) {
+      const auto padding = [](float x) { return std::sqrt(std::pow(std::sin(x * kPi / 0.075F), 2.0F) + 0.04F) - 0.2F; };
+      ease += cut.Quilting * padding(p.y - cut.Hem - 0.025F) * Ramp(1.21F, 1.15F, p.y);
+      sleeveEase += cut.Quilting * padding(along + 0.005F) * Ramp(-0.04F, 0.02F, along);
+    }
+    const float trunk = figure.Torso(p, cut.Fitted ? 0.3F : 1) - ease;
+    // Even a top without sleeves must clear the root of the arm.
+    return Blend(trunk, figure.Arm(p) - (cut.Sleeve > 0 ? sleeveEase : layer), 0.022F);
+  };
+}
+
+Field NecklineOf(const Figure& figure, const TopCut& cut) {
+  const float layer = 0.007F * static_cast<float>(cut.Layer);
+  const float halfWidth = figure.NeckRadius + 0.016F + layer + 0.1F * (1.19F - cut.Neck);
+  const float side = (figure.IsFemale() ? 1.213F : 1.222F) + layer;
+  return [=](vec3 p) {
+    const float front = Ramp(-0.05F, 0.04F, p.z);
+    const float middle = Mix(side - 0.006F, cut.Neck, front);
+    const float x = std::abs(p.x) / halfWidth;
+    const float curve = cut.Vee ? Mix(x * x, std::sqrt(x * x + 0.02F) - 0.14F, front) : x * x;
+    return 0.6F * (p.y - Mix(middle, side, std::min(curve, 2.5F)));
+  };
+}
+
+Field CuffsOf(const Figure& figure, const TopCut& cut) {
+  if (cut.Sleeve > 0) return [=](vec3 p) { return std::min(ToArm(p).x - cut.Sleeve, PastArmpit(p)); };
+  const float strap = figure.IsFemale() ? 0.105F : 0.122F;
+  return [=](vec3 p) {
+    const float scoop = Clip(strap - std::abs(p.x), 1.045F - p.y, 0.09F);
+    return std::max(-scoop, std::min(PastArmpit(p) - 0.02F, 1.1F - p.y));
+  };
+}
+
+Field OpeningOf(const TopCut& cut) {
+  return [cut](vec3 p) {
+    if (cut.Gap == 0) return -1.0F;
+    return std::min(cut.Gap * (1 + 0.45F * Ramp(1.1F, 0.75F, p.y)) - std::abs(p.x), p.z);
+  };
+}
+
+Field LegForm(const Figure& figure, const LegCut& cut) {
+  return [&figure, cut](vec3 p) { return figure.TorsoAndLegs(p, cut.Slack(p.y)) - cut.Ease; };
+}
+
+}  // namespace
+
+Top::Top(const Figure& figure, const TopCut& cut)
+    : Neckline(NecklineOf(figure, cut)),
+      Cuffs(CuffsOf(figure, cut)),
+      Bottom([hem = cut.Hem](vec3 p) { return std::min(hem - p.y, -PastArmpit(p)); }),
+      Opening(OpeningOf(cut)),
+      Body(figure, TopForm(figure, cut), {{-0.56, 0.7, -0.2}, {0.56, 1.32, 0.2}}, {Neckline, Cuffs, Bottom, Opening},
+           {.Edge = 0.022F, .Tolerance = 0.0009F}) {}
+
+float OnSleeve(vec3 p) {
+  return -std::min(PastArmpit(p), std::abs(p.x) - 0.145F);
+}
+
+Legs::Legs(const Figure& figure, const LegCut& cut)
+    : Waist([waist = cut.Waist](vec3 p) { return p.y - waist + 0.06F * p.z; }),
+      Cuffs(Above(cut.Hem)),
+      Body(figure, LegForm(figure, cut), {{-0.26, cut.Hem - 0.04F, -0.16}, {0.26, cut.Waist + 0.05F, 0.16}},
+           {Waist, Cuffs}, {.Edge = 0.023F, .Tolerance = 0.0009F}) {}
+
+float BehindLeg(vec3 p) {
+  return LegAxis(p.y).z - p.z;
+}
+
+float InsideLeg(vec3 p) {
+  return LegAxis(p.y).x - std::abs(p.x);
+}
+
+}  // namespace Kivos::Pack

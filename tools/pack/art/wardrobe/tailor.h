@@ -1,0 +1,61 @@
+#pragma once
+
+#include "pack/art/wardrobe/cloth.h"
+
+// The two blocks that most garments start from. Each layer stands about a centimetre off the one under it, which is
+// the room that garment deformation keeps between them.
+
+namespace Kivos::Pack {
+
+/// The measurements of a top. Heights are above the floor.
+struct TopCut {
+  int Layer = 1;
+  float Sleeve = 0.13F;  ///< From the shoulder; 0.395 reaches the wrist, 0 leaves an armhole.
+  float Hem = 0.8F;
+  float Neck = 1.185F;  ///< The lowest point of the neckline.
+  bool Vee = false;
+  float Gap = 0;          ///< Half the width of an open front.
+  bool Gathered = false;  ///< Drawn in at the cuffs and the hem.
+  bool Fitted = false;    ///< Follows the waist instead of hanging from the chest.
+  float Puff = 0;         ///< How far the sleeves swell at the shoulder.
+  float Quilting = 0;     ///< How far the padding swells between its seams.
+};
+
+/// A top cut out and ready for its finishes.
+struct Top {
+  Top(const Figure& figure, const TopCut& cut);
+
+  Field Neckline;
+  Field Cuffs;  ///< Or the armholes.
+  Field Bottom;
+  Field Opening;
+  Cloth Body;
+};
+
+/// Negative on the sleeves, from the shoulder seam outwards.
+float OnSleeve(vec3 p);
+
+/// The measurements of trousers or shorts.
+struct LegCut {
+  float Hem = 0.115F;
+  float Waist = 0.875F;
+  float Ease = 0.008F;  ///< Round the hips. A shirt needs it to be no more.
+  Curve Slack = 0.0F;   ///< Further room round the leg, by height.
+};
+
+/// Trousers or shorts cut out and ready for their finishes.
+struct Legs {
+  Legs(const Figure& figure, const LegCut& cut);
+
+  Field Waist;
+  Field Cuffs;
+  Cloth Body;
+};
+
+/// Zero down the sides of the legs, negative in front.
+float BehindLeg(vec3 p);
+
+/// Negative on the outer half of each leg.
+float InsideLeg(vec3 p);
+
+}  // namespace Kivos::Pack
