@@ -9,6 +9,8 @@ namespace Kivos::Engine {
 struct RecipeSlot {
   QString SlotName;          ///< A `SlotDataAsset`. Naming a slot of the base recipe adds overlays to that slot.
   QStringList OverlayNames;  ///< `OverlayDataAsset`s, in paint order.
+  /// Where several slots have the same overlays, this one shows only the overlay whose name contains its own.
+  bool UseAtlasOverlay = false;
 };
 
 /// Triangles of another slot that a recipe covers, and that are left out while it is worn.

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 
+#include "engine/character/renderer_asset.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 namespace Kivos::Engine {
+
+class Skeleton;
+struct CharacterData;
+struct SlotData;
+
+/// Gives a body its shape, by setting bones of its skeleton after every build.
+using DnaConverter = std::function<void(Skeleton&)>;
 
 /// How a slot is drawn. Slots whose materials have the same name share one sub-mesh of the character.
 struct SlotMaterial {
@@ -21,6 +31,12 @@ struct SlotDataAsset {
   Mesh MeshData;         ///< In the race's model space, skinned by bone name. No other slot asset shares it.
   int SubMeshIndex = 0;  ///< The sub-mesh of `MeshData` that is drawn.
   SlotMaterial Material;
+
+  // The rest is optional.
+  RendererAssetPtr Renderer;
+  std::shared_ptr<const DnaConverter> DnaUpdater;
+  /// Told in each build which material and which region of its atlas the slot got.
+  std::function<void(CharacterData&, const SlotData&, Engine::Material&, QRectF)> Atlassed;
 };
 
 }  // namespace Kivos::Engine
