@@ -1,0 +1,42 @@
+#include "engine/bundles/basic_content.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "engine/gltf/model.h"
+#include "platform/error.h"
+
+namespace Kivos::Engine {
+
+QImage DecodeImage(const QByteArray& bytes, const QString& name) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  // Naming the format keeps downloaded bytes away from every other image plug-in.
+  QImageReader reader(&buffer, bytes.startsWith("\xff\xd8") ? "jpeg" : "png");
+  reader.setAutoDetectImageFormat(false);
+  const QSize size = reader.size();
+  if (size.width() > kMaxImageSide || size.height() > kMaxImageSide) throw Error(name + " is too large a picture");
+  QImage image = reader.read();
+  if (image.isNull()) throw Error(name + " is not a PNG or JPEG picture");
+  return std::move(image).convertToFormat(QImage::Format_RGBA8888);
+}
+
+std::shared_ptr<TextAsset> ContentType<TextAsset>::Decode(const BundleContents& contents) {
+  return std::make_shared<TextAsset>(TextAsset{contents.Bytes});
+}
+
+std::shared_ptr<Sprite> ContentType<Sprite>::Decode(const BundleContents& contents) {
+  return std::make_shared<Sprite>(Sprite{contents.PrimaryKey, DecodeImage(contents.Bytes, "its file")});
+}
+
+std::shared_ptr<VideoClip> ContentType<VideoClip>::Decode(const BundleContents& contents) {
+  return std::make_shared<VideoClip>(VideoClip{QUrl::fromLocalFile(contents.CachePath)});
+}
+
+std::shared_ptr<AnimationClip> ContentType<AnimationClip>::Decode(const BundleContents& contents) {
+  const Model model = LoadGltf(contents.Bytes);
+  if (model.Clips.empty()) throw Error("its file holds no animation");
+  return std::make_shared<AnimationClip>(*model.Clips.front());
+}
+
+}  // namespace Kivos::Engine

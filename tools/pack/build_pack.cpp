@@ -1,0 +1,110 @@
+#include "pack/build_pack.h"
+
+#include <QDir>
+#include <QThreadPool>
+
+#include "pack/listings.h"
+#include "pack/output/engine_models.h"
+#include "pack/output/pack_writer.h"
+#include "pack/records.h"
+#include "platform/json/json.h"
+
+namespace Kivos::Pack {
+namespace {
+
+/// Runs `work(i)` for each i below `count`, on all cores. The first error ends it and is thrown.
+void InParallel(const QString& stage, int count, const Progress& progress, const std::function<void(int)>& work) {
+  std::mutex mutex;
+  std::exception_ptr failure;
+  int done = 0;
+  QThreadPool pool;
+  for (int i = 0; i < count; ++i) {
+    pool.start([&, i] {
+      try {
+        work(i);
+        const std::scoped_lock lock(mutex);
+        progress(stage, ++done, count);
+      } catch (...) {
+        const std::scoped_lock lock(mutex);
+        if (!failure) failure = std::current_exception();
+        pool.clear();
+      }
+    });
+  }
+  pool.waitForDone();
+  if (failure) std::rethrow_exception(failure);
+}
+
+/// The set flags as first, count, first, count...
+std::vector<int> RunsOf(const std::vector<bool>& flags) {
+  std::vector<int> runs;
+  for (int i = 0; i < std::ssize(flags); ++i) {
+    if (!flags[i]) continue;
+    if (i == 0 || !flags[i - 1]) runs.insert(runs.end(), {i, 0});
+    ++runs.back();
+  }
+  return runs;
+}
+
+void AddBody(PackWriter& pack, BodyType type) {
+  const Body& body = BuildBody(type);
+  pack.AddBody(LabelOf(type), SkinnedModel(body.Parts), ResourcesModel(body, type), {});
+  for (const Models::SkinColorPreset& preset : SkinColors().SkinColors) pack.AddSkinColor(preset.Name, LabelOf(type));
+}
+
+void AddWearable(PackWriter& pack, const WearableInfo& info, BodyType type) try {
+  constexpr std::array kShoeFits = {"none", "blend", "simulated"};
+  const Wearable wearable = BuildWearable(info.Id, type);
+  Models::WearableManifest manifest{.Id = QString::fromStdString(info.Id),
+                                    .BodyType = LabelOf(type),
+                                    .Subcategory = QString::fromStdString(info.Subcategory),
+                                    .Slot = QString::fromStdString(info.Slot),
+                                    .Layer = info.Layer,
+                                    .Closed = info.Closed,
+                                    .ShoeFit = kShoeFits.at(static_cast<int>(info.Fit))};
+  for (const auto& [part, covered] : wearable.Hides) manifest.Hides[QString::fromStdString(part)] = RunsOf(covered);
+  pack.AddWearable(manifest, SkinnedModel(wearable.Parts));
+} catch (const std::exception& error) {
+  throw Error(QString::fromStdString(info.Id) + " for the " + LabelOf(type) + " body: " + MessageOf(error));
+}
+
+void AddRecords(PackWriter& pack) {
+  pack.AddRecord("SlotSettings", Json::ToFieldJson(SlotSettings()));
+  pack.AddRecord("EyeColors", EyeColors().ToJson());
+  pack.AddRecord("HairColors", HairColors().ToJson());
+  pack.AddRecord("FacialHairColors", FacialHairColors().ToJson());
+  pack.AddRecord("SkinColors", SkinColors().ToJson());
+  pack.AddRecord("AssetIndexFace", Json::ToFieldJson(FaceCatalog()));
+}
+
+void Generate(const QString& directory, const Progress& progress) {
+  PackWriter pack(directory);
+  const std::vector<WearableInfo>& wearables = ListWearables();
+  const int count = static_cast<int>(wearables.size());
+  InParallel("Bodies", 2, progress, [&](int i) { AddBody(pack, kBodyTypes.at(i)); });
+  InParallel("Wearables", 2 * count, progress,
+             [&](int i) { AddWearable(pack, wearables[i / 2], kBodyTypes.at(i % 2)); });
+  AddRecords(pack);
+  AddListings(pack, wearables);
+  pack.WriteCatalogs();
+}
+
+}  // namespace
+
+void BuildPack(const QString& directory, const Progress& progress) {
+  QDir target(QDir::cleanPath(QDir(directory).absolutePath()));
+  const bool replaceable = target.exists() && (target.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) ||
+                                               target.exists("catalog-cloudfront.json"));
+  if (QFileInfo(target.path()).isSymLink() || (QFileInfo::exists(target.path()) && !replaceable)) {
+    throw Error(directory + " is neither an empty folder nor an earlier pack");
+  }
+
+  QDir staging(target.path() + ".partial");
+  staging.removeRecursively();
+  const auto cleanUp = qScopeGuard([&] { staging.removeRecursively(); });
+  Generate(staging.path(), progress);
+  if (!target.removeRecursively() || !QDir().rename(staging.path(), target.path()))
+    throw Error("Could not replace " + directory);
+}
+
+}  // namespace Kivos::Pack

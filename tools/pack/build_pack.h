@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace Kivos::Pack {
+
+/// Told of each finished piece of work, one call at a time.
+using Progress = std::function<void(const QString& stage, int done, int total)>;
+
+/// Generates the starter pack as the folder `directory`, in place of an earlier pack. The same bytes come out on
+/// every run. Throws `Error`, leaving the folder as it was, on any failure or if it holds something that is no pack.
+void BuildPack(const QString& directory, const Progress& progress);
+
+}  // namespace Kivos::Pack
