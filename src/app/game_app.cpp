@@ -12,11 +12,11 @@ Task<> GameApp::StartUp() {
   context.LoadThemeConfig();
   context.LoadCustomUIConfig();
 
-  // context.StartAccountService();
+  context.StartAccountService();
 
   // context.StartAnalyticsService();
 
-  // context.StartRuzoduDervice();
+  context.StartRuzoduDervice();
 
   // context.StartAssetService();
   // context.StartAssetManager();

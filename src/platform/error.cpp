@@ -1,5 +1,7 @@
 #include "platform/error.h"
 
+#include <boost/core/demangle.hpp>
+
 namespace Kivos {
 
 QString MessageOf(const std::exception_ptr& error) {
@@ -10,6 +12,10 @@ QString MessageOf(const std::exception_ptr& error) {
   } catch (...) {
     return "Unknown error";
   }
+}
+
+QString TypeNameOf(const std::exception& error) {
+  return QString::fromStdString(boost::core::demangle(typeid(error).name())).section("::", -1);
 }
 
 }  // namespace Kivos

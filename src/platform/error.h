@@ -20,4 +20,7 @@ inline QString MessageOf(const std::exception& error) {
 
 QString MessageOf(const std::exception_ptr& error);
 
+/// The name of the error's class, without its namespaces.
+QString TypeNameOf(const std::exception& error);
+
 }  // namespace Kivos

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/task.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace Kivos::Platform {
+
+using HttpHeaders = std::vector<std::pair<QString, QString>>;
+
+struct HttpRequest {
+  QByteArray Method = "GET";
+  QUrl Url{};             ///< Resolved against the client's base address.
+  HttpHeaders Headers{};  ///< A later header replaces an earlier one of the same name.
+  std::optional<QByteArray> Body{};
+  bool HeadersOnly = false;  ///< Finish as soon as the status is known and leave the body unread.
+  /// Nobody waits for it. Qt opens six connections to a host, so such requests get their own six:
+  /// however many of them hang, they hold up no other.
+  bool Background = false;
+};
+
+struct HttpResponse {
+  int Status = 0;
+  QString Reason{};
+  HttpHeaders Headers{};  ///< The values of a repeated header are joined by ",".
+  QByteArray Body{};
+};
+
+/// No whole response arrived: the request was refused before sending, or name resolution, the
+/// connection or TLS failed, or the body was cut short. An error status is not such a failure.
+class HttpError : public Error {
+ public:
+  using Error::Error;
+};
+
+class HttpTimeoutError : public HttpError {
+ public:
+  using HttpError::HttpError;
+};
+
+/// Sends requests over connections that it keeps and reuses. It belongs to the main thread.
+///
+/// Certificates are verified. A request with a body or a header of its own may hold a credential,
+/// so it goes only to `https` or to loopback and follows no redirect to another origin. A request
+/// with a body is never sent twice, whatever happens to its connection.
+class HttpClient : public QObject {
+ public:
+  static constexpr std::chrono::milliseconds kDefaultTimeout{100'000};
+  static constexpr std::chrono::milliseconds kNoTimeout{0};
+
+  explicit HttpClient(QUrl baseAddress = {});
+  ~HttpClient() override;
+
+  const QUrl& BaseAddress() const { return baseAddress_; }
+  void SetBaseAddress(QUrl address) { baseAddress_ = std::move(address); }
+
+  /// Covers the whole exchange, the reading of the body included.
+  std::chrono::milliseconds Timeout() const { return timeout_; }
+  void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+
+  /// Fails with `HttpError`; never throws at the call.
+  Task<HttpResponse> SendAsync(const HttpRequest& request);
+  /// Returns when the response is there. On the main thread, timers and sockets go on being served.
+  HttpResponse Send(const HttpRequest& request);
+
+ private:
+  QNetworkReply* Start(const HttpRequest& request);
+
+  QUrl baseAddress_;
+  std::atomic<std::chrono::milliseconds> timeout_ = kDefaultTimeout;
+  QPointer<QNetworkAccessManager> foreground_;
+  QPointer<QNetworkAccessManager> background_;
+};
+
+}  // namespace Kivos::Platform

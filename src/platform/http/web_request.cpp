@@ -1,0 +1,38 @@
+#include "platform/http/web_request.h"
+
+#include "platform/thread_pool.h"
+
+namespace Kivos::Platform::WebRequest {
+namespace {
+
+WebRequestAwaiter Fetch(HttpRequest request) {
+  static HttpClient client;
+  try {
+    HttpResponse response = co_await client.SendAsync(request);
+    if (response.Status < 400) co_return {.Status = response.Status, .Data = std::move(response.Body)};
+    co_return {.Error = QString("HTTP/1.1 %1 %2").arg(response.Status).arg(response.Reason).trimmed(), .Status = response.Status};
+  } catch (const HttpError& error) {
+    co_return {.Error = MessageOf(error)};
+  }
+}
+
+}  // namespace
+
+WebRequestAwaiter Get(QString url, HttpHeaders headers) {
+  return Fetch({.Url = QUrl(url), .Headers = std::move(headers)});
+}
+
+WebRequestAwaiter GetImage(QString url) {
+  WebResult result = co_await Get(url);
+  if (!result.Succeeded()) co_return result;
+  result.Image = co_await OnPool([bytes = result.Data] { return QImage::fromData(bytes); });
+  if (result.Image.isNull()) result.Error = "The downloaded data is not an image.";
+  co_return result;
+}
+
+Task<bool> Probe(QString url) {
+  const WebResult result = co_await Fetch({.Url = QUrl(url), .HeadersOnly = true});
+  co_return result.Succeeded();
+}
+
+}  // namespace Kivos::Platform::WebRequest

@@ -1,0 +1,130 @@
+#include "services/accounts/account_service.h"
+
+#include "backend/api/user_api.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace Kivos::Services {
+namespace {
+
+constexpr const char* kUnrecognizedChallenge = "Error: Unrecognized Password Challenge";
+constexpr const char* kNoLog = nullptr;
+
+/// "" when `call` succeeds and the provider's reason when it refuses, which is logged after `logPrefix`.
+template <class T>
+Task<QString> AsText(Task<T> call, const char* logPrefix) {
+  try {
+    co_await call;
+    co_return "";
+  } catch (const Identity::Exception& error) {
+    if (logPrefix != kNoLog) LogError(QString("%1\n%2: %3").arg(logPrefix, TypeNameOf(error), MessageOf(error)));
+    // An empty text would read as success.
+    co_return MessageOf(error).isEmpty() ? TypeNameOf(error) : MessageOf(error);
+  }
+}
+
+void SendApiKey(const QString& key) { Client::Configuration::Default()->AddDefaultHeader("x-api-key", key); }
+
+}  // namespace
+
+AccountService::AccountService() : authClient_(Platform::Settings::Text("IdentityClientId")) {
+  SendApiKey(Platform::Settings::Text("ApiKey"));
+}
+
+Task<AccountService::MultiTypeResponse> AccountService::SignUp(QString username, QString password,
+                                                               Identity::TextPairs attributes) {
+  const auto call = authClient_.SignUp(username, password, attributes);
+  const QString error = co_await AsText(call, "Sign Up Exception handled ");
+  co_return {error.isEmpty() ? static_cast<int>(call.Result()) : 0, error};
+}
+
+Task<QString> AccountService::ConfirmSignUp(const QString& username, const QString& confcode) {
+  return AsText(authClient_.ConfirmSignUp(username, confcode), "Confirm Sign Up Exception handled ");
+}
+
+Task<QString> AccountService::ResendConfirmationCode(const QString& username) {
+  return AsText(authClient_.ResendConfirmationCode(username), "Resend Confirmation Code Exception handled ");
+}
+
+Task<QString> AccountService::SaveBirthdate(const QString& birthdate) {
+  return AsText(authClient_.UpdateUserAttributes({{"birthdate", birthdate}}), "Saving birthdate Exception");
+}
+
+Task<QString> AccountService::SignIn(QString username, QString password) {
+  const int grants = authClient_.GrantCount();
+  const auto signIn = authClient_.SignIn(username, password);
+  if (const QString error = co_await AsText(signIn, "Sign In Exception"); !error.isEmpty()) co_return error;
+  if (authClient_.GrantCount() == grants) {
+    co_return signIn.Result() ? "This account needs a new password before you can sign in." : kUnrecognizedChallenge;
+  }
+  refreshToken_ = authClient_.RefreshToken();
+  co_return "";
+}
+
+Task<QString> AccountService::RefreshTokens() {
+  return AsText(authClient_.RefreshTokens(refreshToken_), "Refresh Tokens Exception");
+}
+
+void AccountService::SignOut() { authClient_.SignOut(); }
+
+Task<QString> AccountService::CreateNewPassword(QString username, QString password, QString newpassword) {
+  const auto signIn = authClient_.SignIn(username, password);
+  if (const QString error = co_await AsText(signIn, kNoLog); !error.isEmpty()) co_return error;
+  const auto challenge = std::dynamic_pointer_cast<const Auth::NewPasswordRequiredChallenge>(signIn.Result());
+  if (!challenge) co_return kUnrecognizedChallenge;
+  co_return co_await AsText(challenge->NewPassword(newpassword), kNoLog);
+}
+
+Task<QString> AccountService::ChangePassword(const QString& password, const QString& newpassword) {
+  return AsText(authClient_.ChangePassword(password, newpassword), kNoLog);
+}
+
+Task<QString> AccountService::ForgotPassword(const QString& username) {
+  return AsText(authClient_.ForgotPassword(username), "Forgot Password Exception");
+}
+
+Task<QString> AccountService::ConfirmForgotPassword(const QString& username, const QString& password,
+                                                    const QString& confirmationCode) {
+  return AsText(authClient_.ConfirmForgotPassword(username, password, confirmationCode), "Confirm Forgot Password Exception");
+}
+
+Task<QString> AccountService::GetUserId() {
+  if (userId_) co_return *userId_;
+  if (kivosUserId_) co_return *kivosUserId_;
+  try {
+    const auto users = co_await Api::UserApi().GetUsersAsync();
+    if (!users) throw Client::ApiException(500, "The answer is empty.");
+    kivosUserId_ = users->empty() ? "" : users->front().UserId.value_or("");
+    co_return *kivosUserId_;
+  } catch (const Client::ApiException& error) {
+    LogError("GetUsersAsync: " + MessageOf(error));
+    co_return "";
+  }
+}
+
+Task<bool> AccountService::Load(Text userId, Text refreshToken, Text apiKey) {
+  co_await Load(std::move(apiKey));
+  // An absent token goes out empty: else the session would fall back on that of whoever used the app last.
+  const QString token = refreshToken.value_or("");
+  const int grants = authClient_.GrantCount();
+  co_await AsText(authClient_.RefreshTokens(token), "Refresh Tokens Exception");
+  if (authClient_.GrantCount() == grants) {
+    // Whoever the app had signed in by itself stays signed in, and needs their tokens renewed.
+    if (authClient_.IdToken()) Forget(RefreshTokens());
+    co_return false;
+  }
+  // The wallet and the analytics know the user only by `KivosUserId`.
+  kivosUserId_ = userId_ = std::move(userId);
+  refreshToken_ = token;
+  co_return true;
+}
+
+Task<> AccountService::Load(Text apiKey) {
+  apiKey_ = std::move(apiKey);
+  RefreshApiKey();
+  return {};
+}
+
+void AccountService::RefreshApiKey() { SendApiKey(apiKey_.value_or(Platform::Settings::Text("PlaceholderApiKey"))); }
+
+}  // namespace Kivos::Services

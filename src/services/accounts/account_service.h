@@ -1,0 +1,77 @@
+#pragma once
+
+#include "services/identity/auth.h"
+
+namespace Kivos::Services {
+
+/// The phone app's one way to the user's account: it owns the identity session, remembers which
+/// backend user is signed in, and sets the API key that every backend call carries. Main thread only.
+///
+/// An operation that gives a text gives "" on success and otherwise the identity provider's reason,
+/// fit to show. When no answer arrives its task fails with `Platform::HttpError`, and when the answer
+/// cannot be read, with `Json::JsonError`; both are an `Error`.
+class AccountService : public QObject {
+ public:
+  using Text = std::optional<QString>;
+
+  /// How a sign-up ended.
+  struct MultiTypeResponse {
+    int code = 0;     ///< Where the code went, as `Auth::ConfirmationDeliveryMedium`; 0 on failure.
+    QString message;  ///< "" on success.
+  };
+
+  /// Reads the settings `IdentityClientId` and `ApiKey`.
+  AccountService();
+
+  Task<MultiTypeResponse> SignUp(QString username, QString password, Identity::TextPairs attributes = {});
+  Task<QString> ConfirmSignUp(const QString& username, const QString& confcode);
+  Task<QString> ResendConfirmationCode(const QString& username);
+  Task<QString> SaveBirthdate(const QString& birthdate);
+
+  /// Succeeds only when the provider gave tokens.
+  Task<QString> SignIn(QString username, QString password);
+  /// Exchanges `RefreshToken()` for fresh tokens.
+  Task<QString> RefreshTokens();
+  /// Ends the identity session. The ids and the key stay; the caller reloads the app.
+  void SignOut();
+
+  /// Replaces a password that the provider marks as temporary, and signs in.
+  Task<QString> CreateNewPassword(QString username, QString password, QString newpassword);
+  Task<QString> ChangePassword(const QString& password, const QString& newpassword);
+  Task<QString> ForgotPassword(const QString& username);
+  Task<QString> ConfirmForgotPassword(const QString& username, const QString& password, const QString& confirmationCode);
+
+  /// The backend's id of the signed-in user. It is "" when the backend knows nobody, which is
+  /// remembered, and when the backend refused the lookup, which the next call then repeats.
+  Task<QString> GetUserId();
+
+  /// Takes over a host app's signed-in user. False, with the reason logged, when the provider refuses
+  /// the token; the key is then in use, but the user is not.
+  Task<bool> Load(Text userId, Text refreshToken, Text apiKey);
+  /// Takes a host app's API key alone.
+  Task<> Load(Text apiKey);
+  /// Sends the host's key from now on, or the setting `PlaceholderApiKey` when it gave none.
+  void RefreshApiKey();
+
+  bool HasSDKPartnerProvidedUserId() const { return userId_.has_value(); }
+  bool IsUserSignedIn() const { return userId_ || kivosUserId_; }
+
+  Auth& AuthClient() { return authClient_; }
+  /// The user id that a host app handed in.
+  const Text& UserId() const { return userId_; }
+  /// The backend user id, once `GetUserId` has found it or a host's user was taken over.
+  const Text& KivosUserId() const { return kivosUserId_; }
+  /// The API key that a host app handed in.
+  const Text& ApiKey() const { return apiKey_; }
+  const Text& RefreshToken() const { return refreshToken_; }
+  void SetRefreshToken(Text token) { refreshToken_ = std::move(token); }
+
+ private:
+  Auth authClient_;
+  Text userId_;
+  Text kivosUserId_;
+  Text apiKey_;
+  Text refreshToken_;
+};
+
+}  // namespace Kivos::Services

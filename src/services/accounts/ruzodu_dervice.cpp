@@ -1,0 +1,97 @@
+#include "services/accounts/ruzodu_dervice.h"
+
+#include "core/app_context.h"
+#include "core/event_bus.h"
+#include "core/event_types.h"
+#include "platform/log.h"
+#include "services/accounts/account_service.h"
+
+namespace Kivos::Services {
+namespace {
+
+using Model::Avatar;
+
+void Announce(const Avatar& avatar) {
+  Context().EventBus().Fire(EventTypes::SyncAvatarCloudDefinition, avatar.Definition.value_or(""));
+}
+
+/// Logs a failed request; the backend's own refusals come after `apiPrefix`.
+void LogFailure(const char* apiPrefix, const Error& error) {
+  LogError((dynamic_cast<const Client::ApiException*>(&error) ? apiPrefix : "") + MessageOf(error));
+}
+
+}  // namespace
+
+Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::GetAvatarAsync() {
+  const QString userId = co_await Context().AccountService().GetUserId();
+  if (!Context().AccountService().IsUserSignedIn()) throw AvatarLookupError("Your account could not be loaded.");
+
+  std::optional<std::vector<Avatar>> avatars;
+  try {
+    avatars = co_await avatarClient_.GetRuzodudAsync(userId);
+    if (!avatars) throw Client::ApiException(500, "The answer is empty.");
+  } catch (const Error& error) {
+    LogFailure("GetRuzodudAsync: ", error);
+    throw AvatarLookupError("Your avatar could not be loaded.");
+  }
+  if (avatars->empty()) co_return std::nullopt;
+  Announce(avatars->front());
+  co_return avatars->front();
+}
+
+Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::CreateAvatarAsync(QString gender) {
+  Avatar avatar{.Status = Avatar::StatusEnum::Visible, .DefType = Avatar::DefTypeEnum::Normal};
+  ConvertFromStringToAvatarGender(gender, avatar);
+  avatar.OwnerId = co_await Context().AccountService().GetUserId();
+
+  OptionalAvatar created;
+  try {
+    created = co_await avatarClient_.CreateAvatarAsync(avatar);
+  } catch (const Error& error) {
+    LogError("CreateAvatarAsync : " + MessageOf(error));
+  }
+  if (created) Announce(*created);
+  co_return created;
+}
+
+Task<bool> RuzoduDervice::UpdateAvatarAsync(OptionalAvatar avatar) {
+  if (!avatar) co_return false;
+  const QString userId = co_await Context().AccountService().GetUserId();
+  Announce(*avatar);
+  try {
+    co_await avatarClient_.UpdateAvatarAsync(avatar, avatar->AvatarId, userId);
+    co_return true;
+  } catch (const Error& error) {
+    LogFailure("UpdateAvatarAsync: ", error);
+    co_return false;
+  }
+}
+
+Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::GetOrCreateAvatarAsync(QString bodyType) {
+  // Two calls side by side would both find none, and both create one.
+  const auto turn = co_await getOrCreateTurns_.Turn();
+  OptionalAvatar avatar;
+  try {
+    avatar = co_await GetAvatarAsync();
+  } catch (const AvatarLookupError&) {
+    co_return std::nullopt;
+  }
+  if (!avatar) avatar = co_await CreateAvatarAsync(bodyType);
+  if (avatar) {
+    Announce(*avatar);
+  } else {
+    LogInfo("Error creating Avatar");
+  }
+  co_return avatar;
+}
+
+void RuzoduDervice::ConvertFromStringToAvatarGender(const QString& gender, Avatar& avatar) {
+  using enum Avatar::GenderEnum;
+  avatar.Gender = gender == "female" ? Female : gender == "male" ? Male : Nonbinary;
+}
+
+QString RuzoduDervice::ConvertFromAvatarGenderToString(const Avatar& avatar) {
+  return avatar.Gender == Avatar::GenderEnum::Female ? "female" : "male";
+}
+
+}  // namespace Kivos::Services

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "backend/api/avatar_api.h"
+#include "platform/task_queue.h"
+
+namespace Kivos::Services {
+
+/// The backend could not say whether the user has an avatar. The cause has been logged.
+class AvatarLookupError : public Error {
+ public:
+  using Error::Error;
+};
+
+/// The avatar storage: it keeps the signed-in user's avatar record on the backend. Each definition
+/// that it learns or sends is announced as `SyncAvatarCloudDefinition`. Main thread only.
+///
+/// A refused or lost request is logged. The tasks also fail when `AccountService::GetUserId` does.
+class RuzoduDervice : public QObject {
+ public:
+  using OptionalAvatar = std::optional<Model::Avatar>;
+
+  /// The user's first avatar. Empty only when the backend said that there is none; a lookup that
+  /// failed ends in `AvatarLookupError`, so that nobody takes it for a reason to create a second one.
+  Task<OptionalAvatar> GetAvatarAsync();
+  /// Creates an avatar without a definition for the body type. Empty on failure.
+  Task<OptionalAvatar> CreateAvatarAsync(QString gender);
+  /// Writes the record back. True when the backend took it.
+  Task<bool> UpdateAvatarAsync(OptionalAvatar avatar);
+  /// Empty when the lookup or the creation failed.
+  Task<OptionalAvatar> GetOrCreateAvatarAsync(QString bodyType);
+
+  /// Any text but exactly "female" and "male" is `Nonbinary`.
+  static void ConvertFromStringToAvatarGender(const QString& gender, Model::Avatar& avatar);
+  /// "female", or "male" for every other gender.
+  static QString ConvertFromAvatarGenderToString(const Model::Avatar& avatar);
+
+ private:
+  Api::AvatarApi avatarClient_;
+  TaskQueue getOrCreateTurns_;
+};
+
+}  // namespace Kivos::Services
