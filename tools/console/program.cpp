@@ -24,7 +24,9 @@ constexpr const char* kAvatarDefinition =
     R"("underwearTop - 0003 - bra_skin0000","jacket - 0027 - floralGreenTessaro_skin0000"],"FaceBlendshapes":[],)"
     R"("EyeColor":"EyeColor_DarkBrown","HairColor":"HairColor_Blonde","SkinColor":"skinColor_v0001"})";
 
-QString Setting(const char* name) { return qEnvironmentVariable(name); }
+QString Setting(const char* name) {
+  return qEnvironmentVariable(name);
+}
 
 std::vector<const char*> SettingsOf(const QString& flow) {
   if (flow == "sign-up") return {kClientId, kSignUpAccount, kSignUpPassword, kSignUpPhone};
@@ -76,7 +78,8 @@ Task<> Program::RunFlow(QString flow) {
 Task<> Program::SignUpNewUser() {
   Auth auth(Setting(kClientId));
   const QString account = Setting(kSignUpAccount);
-  const auto medium = co_await auth.SignUp(account, Setting(kSignUpPassword), {{"phone_number", Setting(kSignUpPhone)}});
+  const auto medium =
+      co_await auth.SignUp(account, Setting(kSignUpPassword), {{"phone_number", Setting(kSignUpPhone)}});
   co_await Confirm(medium, [&](const QString& code) { return auth.ConfirmSignUp(account, code); });
 }
 
@@ -84,7 +87,8 @@ Task<> Program::ForgottenPassword() {
   Auth auth(Setting(kClientId));
   const QString account = Setting(kSignUpAccount);
   const auto medium = co_await auth.ForgotPassword(account);
-  co_await Confirm(medium, [&](const QString& code) { return auth.ConfirmForgotPassword(account, Setting(kSignUpPassword), code); });
+  co_await Confirm(
+      medium, [&](const QString& code) { return auth.ConfirmForgotPassword(account, Setting(kSignUpPassword), code); });
 }
 
 Task<> Program::Confirm(Auth::ConfirmationDeliveryMedium medium, std::function<Task<>(const QString& code)> confirm) {

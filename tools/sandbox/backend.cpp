@@ -13,7 +13,8 @@ Document Filter(const Document& list, Predicate keep) {
 /// Whether the list `key` of a record holds one of the `wanted`, which are separated by commas.
 bool ListsAny(const Document& record, const char* key, const QString& wanted) {
   const Document list = MemberOf(record, key);
-  return std::any_of(list.begin(), list.end(), [&](const Document& item) { return wanted.split(',').contains(item.get<QString>()); });
+  return std::any_of(list.begin(), list.end(),
+                     [&](const Document& item) { return wanted.split(',').contains(item.get<QString>()); });
 }
 
 qint64 AmountOf(const Document& input) {
@@ -50,7 +51,8 @@ const Backend::Route* Backend::Match(const Request& request) const {
     return pattern == "*" ? !segment.isEmpty() : pattern == segment;
   };
   const auto found = std::ranges::find_if(routes_, [&](const Route& route) {
-    return request.Method == route.Method && std::ranges::equal((QString("/v1/") + route.Path).split('/'), segments, fits);
+    return request.Method == route.Method &&
+           std::ranges::equal((QString("/v1/") + route.Path).split('/'), segments, fits);
   });
   return found == routes_.end() ? nullptr : &*found;
 }
@@ -65,7 +67,8 @@ Response Backend::Handle(const Request& request) const {
   if (!route) throw Refuse(404, "Not Found");
   if (!apiKeys_.contains(request.Header("x-api-key"))) throw Refuse(403, "Forbidden");
   const QString authorization = request.Header("authorization");
-  const auto user = users_.OwnerOf(Users::Secret::IdToken, authorization.startsWith("Bearer ") ? authorization.mid(7) : "");
+  const auto user =
+      users_.OwnerOf(Users::Secret::IdToken, authorization.startsWith("Bearer ") ? authorization.mid(7) : "");
   if (route->NeedsUser && !user) throw Refuse(401, "Unauthorized");
 
   try {
@@ -92,12 +95,15 @@ void Backend::Welcome(const QString& user) {
 }
 
 void Backend::AddUserRoutes() {
-  routes_.push_back({"CreateUser", "POST", "user", [this](const Call& call) { return accounts_.Create(call.User, call.Body); }});
-  routes_.push_back({"GetUser", "GET", "user/*", [this](const Call& call) { return accounts_.Get(call.User, call.Id); }});
+  routes_.push_back(
+      {"CreateUser", "POST", "user", [this](const Call& call) { return accounts_.Create(call.User, call.Body); }});
+  routes_.push_back(
+      {"GetUser", "GET", "user/*", [this](const Call& call) { return accounts_.Get(call.User, call.Id); }});
   routes_.push_back({"GetUsers", "GET", "user", [this](const Call& call) {
                        const QString name = call.Parameter("username");
-                       return Filter(accounts_.List(call.User),
-                                     [&](const Document& user) { return name.isEmpty() || TextOf(user, "username") == name; });
+                       return Filter(accounts_.List(call.User), [&](const Document& user) {
+                         return name.isEmpty() || TextOf(user, "username") == name;
+                       });
                      }});
   routes_.push_back({"UpdateUser", "PATCH", "user/*", [this](const Call& call) {
                        accounts_.Update(call.User, call.Id, call.Body);
@@ -112,10 +118,13 @@ void Backend::AddUserRoutes() {
 void Backend::AddAvatarRoutes() {
   const auto owner = [](const Call& call) { return call.As(call.Parameter("userId")); };
   routes_.push_back({"CreateAvatar", "POST", "avatar", [this](const Call& call) {
-                       return avatars_.Create(call.As(TextOf(call.Body, "ownerId")), call.Body, {{"ownerId", call.User}});
+                       return avatars_.Create(call.As(TextOf(call.Body, "ownerId")), call.Body,
+                                              {{"ownerId", call.User}});
                      }});
-  routes_.push_back({"GetRuzodud", "GET", "avatar", [=, this](const Call& call) { return avatars_.List(owner(call)); }});
-  routes_.push_back({"GetAvatar", "GET", "avatar/*", [=, this](const Call& call) { return avatars_.Get(owner(call), call.Id); }});
+  routes_.push_back(
+      {"GetRuzodud", "GET", "avatar", [=, this](const Call& call) { return avatars_.List(owner(call)); }});
+  routes_.push_back(
+      {"GetAvatar", "GET", "avatar/*", [=, this](const Call& call) { return avatars_.Get(owner(call), call.Id); }});
   routes_.push_back({"UpdateAvatar", "PATCH", "avatar/*", [=, this](const Call& call) {
                        avatars_.Update(owner(call), call.Id, call.Body);
                        return nullptr;
@@ -130,7 +139,8 @@ void Backend::AddAssetRoutes() {
   routes_.push_back({"GetAsset", "GET", "asset/*", [this](const Call& call) { return shop_.Asset(call.Id); }});
   routes_.push_back({"GetAssetSim", "GET", "asset/*/test", [this](const Call& call) {
                        const Document asset = shop_.Asset(call.Id);
-                       Document summary = {{"verified", ListsAny(asset, "tags", "verified")}, {"labels", MemberOf(asset, "tags")}};
+                       Document summary = {{"verified", ListsAny(asset, "tags", "verified")},
+                                           {"labels", MemberOf(asset, "tags")}};
                        for (const char* key : {"assetId", "name", "iconThumbnailUrl", "description", "rarity"}) {
                          summary[key] = MemberOf(asset, key);
                        }
@@ -141,17 +151,21 @@ void Backend::AddAssetRoutes() {
     const QString tags = call.Parameter("tags");
     const QString category = call.Parameter("category");
     return Filter(shop_.Assets(), [&](const Document& asset) {
-      return (tags.isEmpty() || ListsAny(asset, "tags", tags)) && (category.isEmpty() || TextOf(asset, "category") == category);
+      return (tags.isEmpty() || ListsAny(asset, "tags", tags)) &&
+             (category.isEmpty() || TextOf(asset, "category") == category);
     });
   };
-  routes_.push_back({.Name = "GetAssetsByFilter", .Method = "GET", .Path = "asset", .Handler = byFilter, .NeedsUser = false});
+  routes_.push_back(
+      {.Name = "GetAssetsByFilter", .Method = "GET", .Path = "asset", .Handler = byFilter, .NeedsUser = false});
   routes_.push_back({"GetCollection", "GET", "collection/*", [this](const Call& call) {
-                       return Filter(shop_.Assets(), [&](const Document& asset) { return ListsAny(asset, "collectionIds", call.Id); });
+                       return Filter(shop_.Assets(),
+                                     [&](const Document& asset) { return ListsAny(asset, "collectionIds", call.Id); });
                      }});
 }
 
 void Backend::AddCommerceRoutes() {
-  routes_.push_back({"GetWallet", "GET", "wallet/*", [this](const Call& call) { return shop_.Wallet(call.As(call.Id)); }});
+  routes_.push_back(
+      {"GetWallet", "GET", "wallet/*", [this](const Call& call) { return shop_.Wallet(call.As(call.Id)); }});
   routes_.push_back({"DepositCoins", "POST", "wallet/*/deposit",
                      [this](const Call& call) { return shop_.AddCoins(call.As(call.Id), AmountOf(call.Body)); }});
   routes_.push_back({"WithdrawCoins", "POST", "wallet/*/withdraw",
@@ -163,7 +177,8 @@ void Backend::AddCommerceRoutes() {
                        if (operation == "refundAsset") return shop_.Refund(user, TextOf(call.Body, "assetId"));
                        throw Refuse(400, "Error: unknown operation");
                      }});
-  routes_.push_back({"GetCloset", "GET", "user/*/closet", [this](const Call& call) { return shop_.Closet(call.As(call.Id)); }});
+  routes_.push_back(
+      {"GetCloset", "GET", "user/*/closet", [this](const Call& call) { return shop_.Closet(call.As(call.Id)); }});
   routes_.push_back({"CreateDefaultCloset", "POST", "user/*/closet", [this](const Call& call) {
                        shop_.FillDefaultCloset(call.As(call.Id));
                        return Document{{"message", "Closet created"}};
@@ -172,7 +187,8 @@ void Backend::AddCommerceRoutes() {
                        const QString user = call.As(call.Id);
                        for (const Document& change : call.Body) {
                          const auto asset = change.at("item").at("assetId").get<QString>();
-                         change.at("op") == "deposit" ? shop_.AddToCloset(user, asset) : shop_.RemoveFromCloset(user, asset);
+                         change.at("op") == "deposit" ? shop_.AddToCloset(user, asset)
+                                                      : shop_.RemoveFromCloset(user, asset);
                        }
                        return shop_.Closet(user);
                      }});
@@ -183,8 +199,9 @@ void Backend::AddLogAndPartnerRoutes() {
   const auto log = [this](const Call& call) { return logs_.Create(call.As(TextOf(call.Body, "userId")), call.Body); };
   routes_.push_back({.Name = "CreateLog", .Method = "POST", .Path = "log", .Handler = log, .NeedsUser = false});
   routes_.push_back({"CreatePartner", "POST", "partner", [this](const Call& call) {
-                       return partners_.Create(call.As(TextOf(call.Body, "parentUserId")), call.Body,
-                                               {{"parentUserId", call.User}, {"createdAt", QDateTime::currentSecsSinceEpoch()}});
+                       return partners_.Create(
+                           call.As(TextOf(call.Body, "parentUserId")), call.Body,
+                           {{"parentUserId", call.User}, {"createdAt", QDateTime::currentSecsSinceEpoch()}});
                      }});
   routes_.push_back({"UpdatePartner", "PATCH", "partner", [this](const Call& call) {
                        const Document partners = partners_.List(call.As(TextOf(call.Body, "parentUserId")));

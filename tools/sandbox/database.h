@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <QSqlDatabase>
 #include <QVariant>
+#include <functional>
+#include <vector>
 
 namespace Kivos::Sandbox {
 

@@ -10,7 +10,9 @@
 template <>
 struct nlohmann::adl_serializer<QString> {
   static void to_json(ordered_json& json, const QString& text) { json = text.toStdString(); }
-  static void from_json(const ordered_json& json, QString& text) { text = QString::fromStdString(json.get<std::string>()); }
+  static void from_json(const ordered_json& json, QString& text) {
+    text = QString::fromStdString(json.get<std::string>());
+  }
 };
 
 namespace Kivos::Sandbox {
@@ -45,6 +47,8 @@ inline Refusal Refuse(int status, const QString& message) {
   return {{status, "{ \"message\": " + BytesOf(message) + " }"}};
 }
 
-inline QString NewId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+inline QString NewId() {
+  return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 }  // namespace Kivos::Sandbox

@@ -21,7 +21,9 @@ namespace http = boost::beast::http;
 using asio::ip::tcp;
 using boost::system::error_code;
 
-QString ToText(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
+QString ToText(std::string_view text) {
+  return QString::fromUtf8(text.data(), std::ssize(text));
+}
 
 /// One client's connection; it lives while a read, a write or the handler holds it.
 class Connection final : public Reply, public std::enable_shared_from_this<Connection> {
@@ -56,9 +58,10 @@ class Connection final : public Reply, public std::enable_shared_from_this<Conne
     head.keep_alive(message_.keep_alive());
     output_ = (std::ostringstream() << head.base()).str();
     output_.append(response.Body.constData(), response.Body.size() - bytesWithheld);
-    asio::async_write(socket_, asio::buffer(output_), [self = shared_from_this(), keepOpen](error_code error, std::size_t) {
-      if (!error && keepOpen) self->ReadRequest();
-    });
+    asio::async_write(socket_, asio::buffer(output_),
+                      [self = shared_from_this(), keepOpen](error_code error, std::size_t) {
+                        if (!error && keepOpen) self->ReadRequest();
+                      });
   }
 
   tcp::socket socket_;
@@ -104,7 +107,9 @@ HttpListener::~HttpListener() {
   state_->thread.join();
 }
 
-quint16 HttpListener::Port() const { return state_->acceptor.local_endpoint().port(); }
+quint16 HttpListener::Port() const {
+  return state_->acceptor.local_endpoint().port();
+}
 
 void HttpListener::Accept(Handler handler) {
   Run([&] {

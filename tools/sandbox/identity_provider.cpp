@@ -22,7 +22,8 @@ Response Answer(int status, const Document& body) {
 
 QString AcceptablePassword(const Document& input, const char* key) {
   const QString password = TextOf(input, key);
-  if (password.size() < 8) Fail("InvalidPasswordException", "Password did not conform with policy: Password not long enough");
+  if (password.size() < 8)
+    Fail("InvalidPasswordException", "Password did not conform with policy: Password not long enough");
   return password;
 }
 
@@ -76,8 +77,9 @@ Document IdentityProvider::SignUp(const Document& input) {
     Fail(kInvalidParameter, "Username should be either an email or a phone number.");
   }
   if (users_.Find(username)) {
-    Fail("UsernameExistsException",
-         QString("An account with the given %1 already exists.").arg(username.contains('@') ? "email" : "phone_number"));
+    Fail(
+        "UsernameExistsException",
+        QString("An account with the given %1 already exists.").arg(username.contains('@') ? "email" : "phone_number"));
   }
   const QString user = users_.Add(username, AcceptablePassword(input, "Password"), Status::Unconfirmed);
   SetAttributes(user, MemberOf(input, "UserAttributes"));
@@ -89,7 +91,8 @@ Document IdentityProvider::SignUp(const Document& input) {
 
 Document IdentityProvider::ConfirmSignUp(const Document& input) {
   const QString user = NamedUser(input);
-  if (users_.StatusOf(user) != Status::Unconfirmed) Fail(kNotAuthorized, "User cannot be confirmed. Current status is CONFIRMED");
+  if (users_.StatusOf(user) != Status::Unconfirmed)
+    Fail(kNotAuthorized, "User cannot be confirmed. Current status is CONFIRMED");
   RedeemCode(user, Secret::SignUpCode, input);
   users_.SetStatus(user, Status::Confirmed);
   return Document::object();
@@ -116,7 +119,8 @@ Document IdentityProvider::InitiateAuth(const Document& input) {
   if (TextOf(input, "AuthFlow") != "USER_PASSWORD_AUTH") Fail(kInvalidParameter, "Initiate Auth method not supported.");
 
   const std::optional<QString> user = users_.Find(parameter("USERNAME"));
-  if (!user || !users_.HasPassword(*user, parameter("PASSWORD"))) Fail(kNotAuthorized, "Incorrect username or password.");
+  if (!user || !users_.HasPassword(*user, parameter("PASSWORD")))
+    Fail(kNotAuthorized, "Incorrect username or password.");
   const Status status = users_.StatusOf(*user);
   if (status == Status::Unconfirmed) Fail("UserNotConfirmedException", "User is not confirmed.");
   if (status == Status::Confirmed) return Grant(*user, true);
@@ -145,7 +149,8 @@ Document IdentityProvider::ForgotPassword(const Document& input) {
     Fail(kNotAuthorized, "User password cannot be reset in the current state.");
   }
   if (users_.StatusOf(user) == Status::Unconfirmed) {
-    Fail(kInvalidParameter, "Cannot reset password for the user as there is no registered/verified email or phone_number");
+    Fail(kInvalidParameter,
+         "Cannot reset password for the user as there is no registered/verified email or phone_number");
   }
   return SendCode(user, Secret::ResetCode);
 }
@@ -159,7 +164,8 @@ Document IdentityProvider::ConfirmForgotPassword(const Document& input) {
 
 Document IdentityProvider::ChangePassword(const Document& input) {
   const QString user = SignedInUser(input);
-  if (!users_.HasPassword(user, TextOf(input, "PreviousPassword"))) Fail(kNotAuthorized, "Incorrect username or password.");
+  if (!users_.HasPassword(user, TextOf(input, "PreviousPassword")))
+    Fail(kNotAuthorized, "Incorrect username or password.");
   users_.SetPassword(user, AcceptablePassword(input, "ProposedPassword"));
   return Document::object();
 }
@@ -168,7 +174,8 @@ Document IdentityProvider::GetUser(const Document& input) {
   const QString user = SignedInUser(input);
   const Document attributes = users_.Attributes(user);
   Document list = Document::array();
-  for (const auto& attribute : attributes.items()) list.push_back({{"Name", attribute.key()}, {"Value", attribute.value()}});
+  for (const auto& attribute : attributes.items())
+    list.push_back({{"Name", attribute.key()}, {"Value", attribute.value()}});
   return {{"UserAttributes", list}, {"Username", user}};
 }
 
@@ -199,7 +206,8 @@ Document IdentityProvider::DeleteUser(const Document& input) {
 
 void IdentityProvider::CheckClient(const Document& input) const {
   const QString client = TextOf(input, "ClientId");
-  if (client != clientId_) Fail("ResourceNotFoundException", QString("User pool client %1 does not exist.").arg(client));
+  if (client != clientId_)
+    Fail("ResourceNotFoundException", QString("User pool client %1 does not exist.").arg(client));
 }
 
 QString IdentityProvider::NamedUser(const Document& input) {

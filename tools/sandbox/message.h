@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include <QByteArray>
 #include <QString>
+#include <map>
 
 namespace Kivos::Sandbox {
 

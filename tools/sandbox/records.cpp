@@ -22,7 +22,8 @@ Document Records::Get(const QString& owner, const QString& id) {
 
 Document Records::List(const QString& owner) {
   Document list = Document::array();
-  for (const auto& row : database_.Rows("SELECT json FROM documents WHERE kind = ? AND owner = ? ORDER BY rowid", {kind_, owner})) {
+  for (const auto& row :
+       database_.Rows("SELECT json FROM documents WHERE kind = ? AND owner = ? ORDER BY rowid", {kind_, owner})) {
     list.push_back(ParseDocument(row[0].toByteArray()));
   }
   return list;

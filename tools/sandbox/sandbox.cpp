@@ -27,7 +27,9 @@ Sandbox::~Sandbox() {
   listener_.reset();
 }
 
-QString Sandbox::Url() const { return QString("http://127.0.0.1:%1").arg(listener_->Port()); }
+QString Sandbox::Url() const {
+  return QString("http://127.0.0.1:%1").arg(listener_->Port());
+}
 
 QVariantMap Sandbox::Settings() const {
   return Ask([&] { return site_->Settings(); });
@@ -48,7 +50,8 @@ Account Sandbox::AddUser(const QString& username, const QString& password) {
     site_->database_.Transaction([&] {
       if (!users.Find(username)) site_->backend_.Welcome(users.Add(username, password, Users::Status::Confirmed));
       account.UserId = *users.Find(username);
-      account.RefreshToken = users.Issue(account.UserId, Users::Secret::RefreshToken, IdentityProvider::kRefreshTokenLifetime);
+      account.RefreshToken =
+          users.Issue(account.UserId, Users::Secret::RefreshToken, IdentityProvider::kRefreshTokenLifetime);
       account.IdToken = users.Issue(account.UserId, Users::Secret::IdToken, std::chrono::hours(1));
     });
   });
@@ -70,7 +73,8 @@ void Sandbox::SetTokenLifetime(std::chrono::seconds lifetime) {
 }
 
 void Sandbox::AddAvatar(const QString& userId, const QString& gender, const QString& definition) {
-  const Document avatar = {{"status", "visible"}, {"gender", gender}, {"defType", "normal"}, {"definition", definition}};
+  const Document avatar = {
+      {"status", "visible"}, {"gender", gender}, {"defType", "normal"}, {"definition", definition}};
   listener_->Run([&] { site_->backend_.Avatars().Create(userId, avatar, {{"ownerId", userId}}); });
 }
 

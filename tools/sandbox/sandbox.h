@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QStringList>
+#include <QVariantMap>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include <QStringList>
-#include <QVariantMap>
 
 #include "sandbox/message.h"
 

@@ -3,7 +3,9 @@
 namespace Kivos::Sandbox {
 namespace {
 
-qint64 Now() { return QDateTime::currentSecsSinceEpoch(); }
+qint64 Now() {
+  return QDateTime::currentSecsSinceEpoch();
+}
 
 qint64 NumberOf(const Document& record, const char* key) {
   const Document member = MemberOf(record, key);
@@ -26,7 +28,8 @@ Document Shop::Assets() {
   Document assets = assets_;
   for (Document& asset : assets) {
     if (asset.contains("availableInstanceCount")) {
-      const qint64 sold = database_.Value("SELECT count FROM sales WHERE asset = ?", {TextOf(asset, "assetId")}).toLongLong();
+      const qint64 sold =
+          database_.Value("SELECT count FROM sales WHERE asset = ?", {TextOf(asset, "assetId")}).toLongLong();
       asset["availableInstanceCount"] = std::max<qint64>(0, NumberOf(asset, "availableInstanceCount") - sold);
     }
     // An offer that has run out starts again, so a sandbox left running keeps a store.
@@ -71,7 +74,8 @@ Document Shop::AddCoins(const QString& user, qint64 coins) {
 
 Document Shop::Closet(const QString& user) {
   Document items = Document::array();
-  for (const QVariantList& row : database_.Rows("SELECT id, asset, updated FROM closet WHERE user = ? ORDER BY rowid", {user})) {
+  for (const QVariantList& row :
+       database_.Rows("SELECT id, asset, updated FROM closet WHERE user = ? ORDER BY rowid", {user})) {
     items.push_back({{"instanceId", row[0].toString()},
                      {"assetId", row[1].toString()},
                      {"inPossession", true},
@@ -101,14 +105,16 @@ Document Shop::Purchase(const QString& user, const QString& assetId) {
 }
 
 Document Shop::Refund(const QString& user, const QString& assetId) {
-  const auto bought = database_.Rows("SELECT id, paid FROM closet WHERE user = ? AND asset = ? AND paid NOT NULL", {user, assetId});
+  const auto bought =
+      database_.Rows("SELECT id, paid FROM closet WHERE user = ? AND asset = ? AND paid NOT NULL", {user, assetId});
   if (bought.empty()) throw Refuse(400, "Error: asset was not purchased");
   database_.Execute("DELETE FROM closet WHERE id = ?", {bought[0][0]});
   return Settle(user, assetId, "refundAsset", bought[0][1].toLongLong(), -1);
 }
 
 Document Shop::Settle(const QString& user, const QString& assetId, const char* type, qint64 price, int sold) {
-  database_.Execute("INSERT INTO sales VALUES (?, ?) ON CONFLICT DO UPDATE SET count = count + excluded.count", {assetId, sold});
+  database_.Execute("INSERT INTO sales VALUES (?, ?) ON CONFLICT DO UPDATE SET count = count + excluded.count",
+                    {assetId, sold});
   const Document wallet = AddCoins(user, -sold * price);
   const Document transaction = {{"assetId", assetId}, {"userId", user},  {"transactionId", NewId()},
                                 {"created", Now()},   {"amount", price}, {"type", type}};

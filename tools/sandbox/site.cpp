@@ -57,7 +57,8 @@ QString Site::Key(const char* name, int length) {
 }
 
 QString Site::RouteOf(const Request& request) const {
-  if (const QString operation = IdentityProvider::OperationOf(request); !operation.isEmpty()) return "Identity." + operation;
+  if (const QString operation = IdentityProvider::OperationOf(request); !operation.isEmpty())
+    return "Identity." + operation;
   const QString path = request.Path();
   if (request.Method == "GET") {
     if (path == "/") return "Probe";
@@ -84,7 +85,8 @@ Response Site::Serve(const Request& request) {
 Response Site::Dispatch(const Request& request) {
   if (request.Route.startsWith("Identity.")) return identity_.Handle(request);
   if (request.Route == "Probe" || request.Route == "OutsideLink") {
-    return {.Body = "This is the Kivos sandbox, standing in for an outside service.\n", .Headers = {{"Content-Type", "text/plain"}}};
+    return {.Body = "This is the Kivos sandbox, standing in for an outside service.\n",
+            .Headers = {{"Content-Type", "text/plain"}}};
   }
   if (request.Route == "ContentFile") return content_.File(request);
   if (request.Route != "ContentIndex") return backend_.Handle(request);

@@ -5,7 +5,9 @@
 namespace Kivos::Sandbox {
 namespace {
 
-bool Fits(const QString& route, const Request& request) { return request.Route == route || request.Path().contains(route); }
+bool Fits(const QString& route, const Request& request) {
+  return request.Route == route || request.Path().contains(route);
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void Traffic::Receive(const Request& request, std::shared_ptr<Reply> reply) {
 
 std::vector<Request> Traffic::Requests(const QString& route) const {
   std::vector<Request> found;
-  std::ranges::copy_if(requests_, std::back_inserter(found), [&](const Request& request) { return Fits(route, request); });
+  std::ranges::copy_if(requests_, std::back_inserter(found),
+                       [&](const Request& request) { return Fits(route, request); });
   return found;
 }
 

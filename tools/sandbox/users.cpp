@@ -14,9 +14,13 @@ QByteArray HashPassword(const QString& password, const QString& salt) {
   return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt.toUtf8(), kRounds, 32);
 }
 
-QByteArray HashSecret(const QString& secret) { return QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256); }
+QByteArray HashSecret(const QString& secret) {
+  return QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256);
+}
 
-qint64 Now() { return QDateTime::currentSecsSinceEpoch(); }
+qint64 Now() {
+  return QDateTime::currentSecsSinceEpoch();
+}
 
 std::optional<QString> TextIfAny(const QVariant& value) {
   return value.isValid() ? std::optional(value.toString()) : std::nullopt;
@@ -32,14 +36,17 @@ QString RandomText(int length) {
 
 QString Users::Add(const QString& username, const QString& password, Status status) {
   const QString id = NewId();
-  database_.Execute("INSERT INTO users (id, username, status) VALUES (?, ?, ?)", {id, username, static_cast<int>(status)});
+  database_.Execute("INSERT INTO users (id, username, status) VALUES (?, ?, ?)",
+                    {id, username, static_cast<int>(status)});
   SetPassword(id, password);
   SetAttribute(id, "sub", id);
   SetAttribute(id, username.contains('@') ? "email" : "phone_number", username);
   return id;
 }
 
-void Users::Remove(const QString& id) { database_.Execute("DELETE FROM users WHERE id = ?", {id}); }
+void Users::Remove(const QString& id) {
+  database_.Execute("DELETE FROM users WHERE id = ?", {id});
+}
 
 std::optional<QString> Users::Find(const QString& username) {
   return TextIfAny(database_.Value("SELECT id FROM users WHERE username = ?", {username}));
@@ -65,7 +72,8 @@ void Users::SetPassword(const QString& id, const QString& password) {
 
 Document Users::Attributes(const QString& id) {
   Document attributes = Document::object();
-  for (const QVariantList& row : database_.Rows("SELECT name, value FROM attributes WHERE user = ? ORDER BY rowid", {id})) {
+  for (const QVariantList& row :
+       database_.Rows("SELECT name, value FROM attributes WHERE user = ? ORDER BY rowid", {id})) {
     attributes[row[0].toString().toStdString()] = row[1].toString();
   }
   return attributes;
@@ -82,7 +90,8 @@ void Users::RemoveAttribute(const QString& id, const QString& name) {
 QString Users::Issue(const QString& id, Secret kind, std::chrono::seconds lifetime) {
   const bool isCode = kind == Secret::SignUpCode || kind == Secret::ResetCode;
   if (isCode) Revoke(id, kind);
-  const QString secret = isCode ? QString::number(QRandomGenerator::system()->bounded(100'000, 1'000'000)) : RandomText(48);
+  const QString secret =
+      isCode ? QString::number(QRandomGenerator::system()->bounded(100'000, 1'000'000)) : RandomText(48);
   database_.Execute("INSERT INTO secrets VALUES (?, ?, ?, ?)",
                     {id, static_cast<int>(kind), HashSecret(secret), Now() + lifetime.count()});
   return secret;
@@ -101,7 +110,8 @@ bool Users::Holds(const QString& id, Secret kind, const QString& secret) {
 }
 
 bool Users::HoldsAny(const QString& id, Secret kind) {
-  return database_.Value("SELECT 1 FROM secrets WHERE user = ? AND kind = ? AND expires > ?", {id, static_cast<int>(kind), Now()})
+  return database_
+      .Value("SELECT 1 FROM secrets WHERE user = ? AND kind = ? AND expires > ?", {id, static_cast<int>(kind), Now()})
       .isValid();
 }
 

@@ -12,7 +12,12 @@ class IAssetApi : public Client::IApiAccessor {
   /// A short summary of the asset.
   KIVOS_API_OPERATION(Model::InlineResponse200, GetAssetSim, (const Model::Text& assetId), (assetId))
   /// The one operation that needs only the API key, and no signed-in user.
-  KIVOS_API_OPERATION(std::vector<Model::Asset>, GetAssetsByFilter, (const Model::Number& modifiedSince = {}, const Model::TextList& tags = {}, const Model::Text& category = {}, const Model::TextList& organizations = {}, const Model::TextList& catalogs = {}, const Model::Text& store = {}, const Model::Text& catalog = {}, const Model::Text& organization = {}), (modifiedSince, tags, category, organizations, catalogs, store, catalog, organization))
+  KIVOS_API_OPERATION(std::vector<Model::Asset>, GetAssetsByFilter,
+                      (const Model::Number& modifiedSince = {}, const Model::TextList& tags = {},
+                       const Model::Text& category = {}, const Model::TextList& organizations = {},
+                       const Model::TextList& catalogs = {}, const Model::Text& store = {},
+                       const Model::Text& catalog = {}, const Model::Text& organization = {}),
+                      (modifiedSince, tags, category, organizations, catalogs, store, catalog, organization))
   KIVOS_API_OPERATION(std::vector<Model::Asset>, GetCollection, (const Model::Text& collectionId), (collectionId))
 };
 

@@ -20,7 +20,8 @@ Operation IAvatarApi::DescribeGetRuzodud(const Model::Text& userId) {
   return Operation("GET", "./avatar").Query("userId", userId);
 }
 
-Operation IAvatarApi::DescribeUpdateAvatar(const std::optional<Model::Avatar>& body, const Model::Text& avatarId, const Model::Text& userId) {
+Operation IAvatarApi::DescribeUpdateAvatar(const std::optional<Model::Avatar>& body, const Model::Text& avatarId,
+                                           const Model::Text& userId) {
   return Operation("PATCH", "./avatar/{avatarId}").Body(body).Path("avatarId", avatarId).Query("userId", userId);
 }
 

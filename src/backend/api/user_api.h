@@ -13,7 +13,8 @@ class IUserApi : public Client::IApiAccessor {
   KIVOS_API_OPERATION(Model::User, GetUser, (const Model::Text& userId), (userId))
   /// Without a name: the users that the caller may see, the caller first.
   KIVOS_API_OPERATION(std::vector<Model::User>, GetUsers, (const Model::Text& username = {}), (username))
-  KIVOS_API_OPERATION(Client::NoResult, UpdateUser, (const Model::Text& userId, const std::optional<Model::User>& body = {}), (userId, body))
+  KIVOS_API_OPERATION(Client::NoResult, UpdateUser,
+                      (const Model::Text& userId, const std::optional<Model::User>& body = {}), (userId, body))
 };
 
 /// `IUserApi` on a configuration: the shared one, unless it is given another.

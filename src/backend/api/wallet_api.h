@@ -8,9 +8,11 @@ namespace Kivos::Services::Api {
 /// A user's coins.
 class IWalletApi : public Client::IApiAccessor {
  public:
-  KIVOS_API_OPERATION(Model::WalletResponse, DepositCoins, (const std::optional<Model::WalletInput>& body, const Model::Text& userId), (body, userId))
+  KIVOS_API_OPERATION(Model::WalletResponse, DepositCoins,
+                      (const std::optional<Model::WalletInput>& body, const Model::Text& userId), (body, userId))
   KIVOS_API_OPERATION(Model::WalletResponse, GetWallet, (const Model::Text& userId), (userId))
-  KIVOS_API_OPERATION(Model::WalletResponse, WithdrawCoins, (const std::optional<Model::WalletInput>& body, const Model::Text& userId), (body, userId))
+  KIVOS_API_OPERATION(Model::WalletResponse, WithdrawCoins,
+                      (const std::optional<Model::WalletInput>& body, const Model::Text& userId), (body, userId))
 };
 
 /// `IWalletApi` on a configuration: the shared one, unless it is given another.

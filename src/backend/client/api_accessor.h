@@ -11,19 +11,19 @@
 ///
 /// They fail with `ApiException`, or with `Platform::HttpError` when no answer arrives.
 // NOLINTBEGIN(bugprone-macro-parentheses): the arguments are a type and two parenthesised lists.
-#define KIVOS_API_OPERATION(Result, Name, Parameters, Arguments)                            \
-  static Client::Operation Describe##Name Parameters;                                       \
-  Client::DataOf<Result> Name Parameters const {                                            \
-    return Client::Call<Result>(*this, #Name).Data(Describe##Name Arguments);               \
-  }                                                                                         \
-  Client::ApiResponse<Result> Name##WithHttpInfo Parameters const {                         \
-    return Client::Call<Result>(*this, #Name).Response(Describe##Name Arguments);           \
-  }                                                                                         \
-  Task<Client::DataOf<Result>> Name##Async Parameters const {                               \
-    return Client::Call<Result>::DataAsync({*this, #Name}, Describe##Name Arguments);       \
-  }                                                                                         \
-  Task<Client::ApiResponse<Result>> Name##AsyncWithHttpInfo Parameters const {              \
-    return Client::Call<Result>::ResponseAsync({*this, #Name}, Describe##Name Arguments);   \
+#define KIVOS_API_OPERATION(Result, Name, Parameters, Arguments)                          \
+  static Client::Operation Describe##Name Parameters;                                     \
+  Client::DataOf<Result> Name Parameters const {                                          \
+    return Client::Call<Result>(*this, #Name).Data(Describe##Name Arguments);             \
+  }                                                                                       \
+  Client::ApiResponse<Result> Name##WithHttpInfo Parameters const {                       \
+    return Client::Call<Result>(*this, #Name).Response(Describe##Name Arguments);         \
+  }                                                                                       \
+  Task<Client::DataOf<Result>> Name##Async Parameters const {                             \
+    return Client::Call<Result>::DataAsync({*this, #Name}, Describe##Name Arguments);     \
+  }                                                                                       \
+  Task<Client::ApiResponse<Result>> Name##AsyncWithHttpInfo Parameters const {            \
+    return Client::Call<Result>::ResponseAsync({*this, #Name}, Describe##Name Arguments); \
   }
 // NOLINTEND(bugprone-macro-parentheses)
 
@@ -39,8 +39,8 @@ using DataOf = std::conditional_t<std::same_as<T, NoResult>, void, std::optional
 template <class T>
 struct ApiResponse {
   int StatusCode = 0;
-  TextMap Headers{};  ///< Without those that describe the content, such as its type and length.
-  std::optional<T> Data{};
+  TextMap Headers;  ///< Without those that describe the content, such as its type and length.
+  std::optional<T> Data;
 };
 
 /// What the operations of a resource need from the object that offers them.
@@ -100,9 +100,13 @@ class ApiResource : public Interface {
   [[deprecated("SetBasePath is deprecated, please give the configuration a new base path instead.")]]
   void SetBasePath(const QString& /*basePath*/) {}
   [[deprecated("DefaultHeader is deprecated, please use Configuration.DefaultHeader instead.")]]
-  TextMap DefaultHeader() const { return configuration_->DefaultHeader(); }
+  TextMap DefaultHeader() const {
+    return configuration_->DefaultHeader();
+  }
   [[deprecated("AddDefaultHeader is deprecated, please use Configuration.AddDefaultHeader instead.")]]
-  void AddDefaultHeader(const QString& key, const QString& value) { configuration_->AddDefaultHeader(key, value); }
+  void AddDefaultHeader(const QString& key, const QString& value) {
+    configuration_->AddDefaultHeader(key, value);
+  }
 
  private:
   std::shared_ptr<Client::Configuration> configuration_;

@@ -33,7 +33,7 @@ Platform::HttpRequest Prepare(const ApiRequest& request) {
   Platform::HttpRequest prepared{.Method = request.Method,
                                  .Url = QUrl(target, QUrl::StrictMode),
                                  .Headers = {request.HeaderParams.begin(), request.HeaderParams.end()},
- .Background = request.Background};
+                                 .Background = request.Background};
   if (request.PostBody) {
     prepared.Body = request.PostBody->toUtf8();
     prepared.Headers.emplace_back("Content-Type", request.ContentType + "; charset=utf-8");
@@ -53,7 +53,9 @@ ApiClient::ApiClient(const QString& basePath) : ApiClient() {
   httpClient_.SetBaseAddress(QUrl(basePath.isEmpty() ? KivosApiUrl() : basePath));
 }
 
-QString ApiClient::KivosApiUrl() { return Platform::Settings::Text("BackendBaseUrl"); }
+QString ApiClient::KivosApiUrl() {
+  return Platform::Settings::Text("BackendBaseUrl");
+}
 
 Platform::HttpResponse ApiClient::CallApi(ApiRequest request) {
   httpClient_.SetTimeout(std::chrono::milliseconds(configuration_->Timeout()));
@@ -100,7 +102,9 @@ bool ApiClient::IsJsonMime(const QString& mime) {
   return kJsonMime.match(mime).hasMatch();
 }
 
-QByteArray ApiClient::ReadAsBytes(QIODevice& inputStream) { return inputStream.readAll(); }
+QByteArray ApiClient::ReadAsBytes(QIODevice& inputStream) {
+  return inputStream.readAll();
+}
 
 QString ApiClient::SanitizeFilename(const QString& filename) {
   return filename.mid(std::max(filename.lastIndexOf('/'), filename.lastIndexOf('\\')) + 1);

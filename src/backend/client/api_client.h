@@ -17,12 +17,12 @@ using Parameter = std::variant<std::monostate, QString, QStringList, Decimal, QD
 
 /// One call, before its path is filled in and escaped.
 struct ApiRequest {
-  QString Path{};  ///< Relative to the base path, with placeholders: "./asset/{assetId}".
-  QByteArray Method{};
-  QueryPairs QueryParams{};
-  std::optional<QString> PostBody{};
-  TextMap HeaderParams{};
-  TextMap PathParams{};
+  QString Path;  ///< Relative to the base path, with placeholders: "./asset/{assetId}".
+  QByteArray Method;
+  QueryPairs QueryParams;
+  std::optional<QString> PostBody;
+  TextMap HeaderParams;
+  TextMap PathParams;
   QString ContentType = "application/json";
   bool Background = false;  ///< See `Platform::HttpRequest`.
 };
@@ -68,7 +68,8 @@ class ApiClient : public QObject {
 
   QString ParameterToString(const Parameter& value) const;
   /// A list gives a pair for each element in the format "multi", and else one pair joined by commas.
-  QueryPairs ParameterToKeyValuePairs(const QString& collectionFormat, const QString& name, const Parameter& value) const;
+  QueryPairs ParameterToKeyValuePairs(const QString& collectionFormat, const QString& name,
+                                      const Parameter& value) const;
 
   static QString SelectHeaderContentType(const QStringList& contentTypes);
   static std::optional<QString> SelectHeaderAccept(const QStringList& accepts);

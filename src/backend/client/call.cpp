@@ -15,7 +15,8 @@ TextMap WithoutContentHeaders(const Platform::HttpHeaders& headers) {
   static const QStringList kOtherContentHeaders{"Allow", "Expires", "Last-Modified"};
   TextMap kept;
   for (const auto& [name, value] : headers) {
-    if (name.startsWith("Content-", Qt::CaseInsensitive) || kOtherContentHeaders.contains(name, Qt::CaseInsensitive)) continue;
+    if (name.startsWith("Content-", Qt::CaseInsensitive) || kOtherContentHeaders.contains(name, Qt::CaseInsensitive))
+      continue;
     kept[name] = value;
   }
   return kept;
@@ -43,7 +44,8 @@ DataOf<T> Call<T>::Data(const Operation& operation) const {
 template <class T>
 Task<ApiResponse<T>> Call<T>::ResponseAsync(Call call, Operation operation) {
   Configuration& configuration = *call.configuration_;
-  co_return call.Interpret(co_await configuration.ApiClient().CallApiAsync(operation.ToRequest(call.caller_, configuration)));
+  co_return call.Interpret(
+      co_await configuration.ApiClient().CallApiAsync(operation.ToRequest(call.caller_, configuration)));
 }
 
 template <class T>

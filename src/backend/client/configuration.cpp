@@ -20,7 +20,9 @@ SharedDefault& Shared() {
 
 }  // namespace
 
-Configuration::Configuration() : basePath_(ApiClient::KivosApiUrl()) { SetTempFolderPath({}); }
+Configuration::Configuration() : basePath_(ApiClient::KivosApiUrl()) {
+  SetTempFolderPath({});
+}
 
 Configuration::Configuration(TextMap defaultHeader, TextMap apiKey, TextMap apiKeyPrefix, const QString& basePath)
     : Configuration() {
@@ -44,10 +46,11 @@ void Configuration::SetDefault(std::shared_ptr<Configuration> configuration) {
   Shared().Value = std::move(configuration);
 }
 
-std::exception_ptr Configuration::DefaultExceptionFactory(const QString& operation, const Platform::HttpResponse& response) {
+std::exception_ptr Configuration::DefaultExceptionFactory(const QString& operation,
+                                                          const Platform::HttpResponse& response) {
   if (response.Status < 400) return nullptr;
-  const QString message =
-      QString("Error calling %1: %2 %3").arg(operation, QString::number(response.Status), QString::fromUtf8(response.Body));
+  const QString message = QString("Error calling %1: %2 %3")
+                              .arg(operation, QString::number(response.Status), QString::fromUtf8(response.Body));
   return std::make_exception_ptr(ApiException(response.Status, message, response.Body));
 }
 
@@ -64,7 +67,8 @@ ApiClient& Configuration::ApiClient() {
 
 std::unique_ptr<ApiClient> Configuration::CreateApiClient() const {
   // Not an owning pointer: the configuration owns the client.
-  return std::make_unique<Client::ApiClient>(std::shared_ptr<const IReadableConfiguration>(std::shared_ptr<void>(), this));
+  return std::make_unique<Client::ApiClient>(
+      std::shared_ptr<const IReadableConfiguration>(std::shared_ptr<void>(), this));
 }
 
 std::optional<QString> Configuration::GetApiKeyWithPrefix(const QString& apiKeyIdentifier) const {

@@ -31,7 +31,7 @@ ApiRequest Operation::ToRequest(const QString& caller, Configuration& configurat
                      .PostBody = body_,
                      .HeaderParams = configuration.DefaultHeader(),
                      .PathParams = pathParams_,
- .Background = background_};
+                     .Background = background_};
   if (!request.HeaderParams.emplace("Accept", "application/json").second) {
     throw Error("An item with the same key has already been added. Key: Accept");
   }

@@ -13,14 +13,14 @@ struct Avatar {
   enum class DefTypeEnum { Normal = 1, Vip };
   KIVOS_BACKEND_ENUM(DefTypeEnum, {"Normal", "normal"}, {"Vip", "vip"})
 
-  Text AvatarId{};  ///< Assigned.
-  Text OwnerId{};
-  Number Created{};  ///< Assigned.
-  Number LastModified{};  ///< Assigned.
-  std::optional<StatusEnum> Status{};
-  std::optional<GenderEnum> Gender{};
-  std::optional<DefTypeEnum> DefType{};
-  Text Definition{};  ///< The avatar definition's JSON, which travels as one string.
+  Text AvatarId;  ///< Assigned.
+  Text OwnerId;
+  Number Created;       ///< Assigned.
+  Number LastModified;  ///< Assigned.
+  std::optional<StatusEnum> Status;
+  std::optional<GenderEnum> Gender;
+  std::optional<DefTypeEnum> DefType;
+  Text Definition;  ///< The avatar definition's JSON, which travels as one string.
   KIVOS_BACKEND_RECORD(Avatar, AvatarId, OwnerId, Created, LastModified, Status, Gender, DefType, Definition)
 };
 

@@ -6,10 +6,10 @@ namespace Kivos::Services::Model {
 
 /// One wearable that a user owns.
 struct ClosetItem {
-  Text InstanceId{};
-  Text AssetId{};
-  Flag InPossession{};  ///< Assigned.
-  Number Updated{};  ///< Assigned.
+  Text InstanceId;
+  Text AssetId;
+  Flag InPossession;  ///< Assigned.
+  Number Updated;     ///< Assigned.
   KIVOS_BACKEND_RECORD(ClosetItem, InstanceId, AssetId, InPossession, Updated)
 };
 
@@ -18,8 +18,8 @@ struct ClosetUpdateInner {
   enum class OpEnum { Deposit = 1, Withdraw };
   KIVOS_BACKEND_ENUM(OpEnum, {"Deposit", "deposit"}, {"Withdraw", "withdraw"})
 
-  std::optional<OpEnum> Op{};
-  std::optional<ClosetItem> Item{};
+  std::optional<OpEnum> Op;
+  std::optional<ClosetItem> Item;
   KIVOS_BACKEND_RECORD(ClosetUpdateInner, Op, Item)
 };
 
@@ -35,7 +35,7 @@ struct ClosetUpdate : std::vector<ClosetUpdateInner> {
 
 /// Names the kind of default closet that a user is to get.
 struct ClosetCreate {
-  Text DefaultClosetType{};
+  Text DefaultClosetType;
   KIVOS_BACKEND_RECORD(ClosetCreate, DefaultClosetType)
 };
 

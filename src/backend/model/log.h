@@ -6,9 +6,9 @@ namespace Kivos::Services::Model {
 
 /// One usage event.
 struct Log {
-  Text UserId{};
-  Text Name{};
-  Text Value{};
+  Text UserId;
+  Text Name;
+  Text Value;
   KIVOS_BACKEND_RECORD(Log, UserId, Name, Value)
 };
 

@@ -6,15 +6,15 @@ namespace Kivos::Services::Model {
 
 /// The coins to deposit or to withdraw.
 struct WalletInput {
-  Number Amount{};
+  Number Amount;
   KIVOS_BACKEND_RECORD(WalletInput, Amount)
 };
 
 /// A user's balance.
 struct WalletResponse {
-  Text UserId{};
-  Number Coins{};
-  Number Updated{};
+  Text UserId;
+  Number Coins;
+  Number Updated;
   KIVOS_BACKEND_RECORD(WalletResponse, UserId, Coins, Updated)
 };
 

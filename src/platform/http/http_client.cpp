@@ -40,7 +40,9 @@ class OneWayBody : public QIODevice {
   QByteArray bytes_;
 };
 
-bool IsLoopback(const QUrl& url) { return url.host() == "localhost" || QHostAddress(url.host()).isLoopback(); }
+bool IsLoopback(const QUrl& url) {
+  return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+}
 
 QNetworkRequest Prepare(const QUrl& url, const HttpRequest& request) {
   if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "https" && url.scheme() != "http")) {
@@ -73,7 +75,9 @@ QNetworkRequest Prepare(const QUrl& url, const HttpRequest& request) {
   return prepared;
 }
 
-int StatusOf(const QNetworkReply& reply) { return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+int StatusOf(const QNetworkReply& reply) {
+  return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
 
 /// The response of a finished reply, or an `HttpError`.
 HttpResponse Collect(QNetworkReply& reply) {
@@ -128,9 +132,12 @@ QNetworkReply* HttpClient::Start(const HttpRequest& request) {
   };
   if (Timeout() > kNoTimeout) QTimer::singleShot(Timeout(), reply, [abortAs] { abortAs(kTimedOut); });
   if (request.HeadersOnly) {
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, abortAs] {
-      if (StatusOf(*reply) / 100 != 3) abortAs(kCutOnPurpose);
-    }, Qt::QueuedConnection);
+    connect(
+        reply, &QNetworkReply::metaDataChanged, reply,
+        [reply, abortAs] {
+          if (StatusOf(*reply) / 100 != 3) abortAs(kCutOnPurpose);
+        },
+        Qt::QueuedConnection);
   }
   return reply;
 }

@@ -22,9 +22,9 @@ using HttpHeaders = std::vector<std::pair<QString, QString>>;
 
 struct HttpRequest {
   QByteArray Method = "GET";
-  QUrl Url{};             ///< Resolved against the client's base address.
-  HttpHeaders Headers{};  ///< A later header replaces an earlier one of the same name.
-  std::optional<QByteArray> Body{};
+  QUrl Url;             ///< Resolved against the client's base address.
+  HttpHeaders Headers;  ///< A later header replaces an earlier one of the same name.
+  std::optional<QByteArray> Body;
   bool HeadersOnly = false;  ///< Finish as soon as the status is known and leave the body unread.
   /// Nobody waits for it. Qt opens six connections to a host, so such requests get their own six:
   /// however many of them hang, they hold up no other.
@@ -33,9 +33,9 @@ struct HttpRequest {
 
 struct HttpResponse {
   int Status = 0;
-  QString Reason{};
-  HttpHeaders Headers{};  ///< The values of a repeated header are joined by ",".
-  QByteArray Body{};
+  QString Reason;
+  HttpHeaders Headers;  ///< The values of a repeated header are joined by ",".
+  QByteArray Body;
 };
 
 /// No whole response arrived: the request was refused before sending, or name resolution, the

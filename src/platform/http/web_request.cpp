@@ -10,7 +10,8 @@ WebRequestAwaiter Fetch(HttpRequest request) {
   try {
     HttpResponse response = co_await client.SendAsync(request);
     if (response.Status < 400) co_return {.Status = response.Status, .Data = std::move(response.Body)};
-    co_return {.Error = QString("HTTP/1.1 %1 %2").arg(response.Status).arg(response.Reason).trimmed(), .Status = response.Status};
+    co_return {.Error = QString("HTTP/1.1 %1 %2").arg(response.Status).arg(response.Reason).trimmed(),
+               .Status = response.Status};
   } catch (const HttpError& error) {
     co_return {.Error = MessageOf(error)};
   }

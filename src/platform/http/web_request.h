@@ -8,10 +8,10 @@ namespace Kivos::Platform {
 
 /// How a web request ended.
 struct WebResult {
-  QString Error{};    ///< Empty on success; else why, for a network failure and an error status alike.
-  int Status = 0;     ///< 0 when no response arrived.
-  QByteArray Data{};  ///< The body of a successful response.
-  QImage Image{};     ///< Only from `GetImage`.
+  QString Error;    ///< Empty on success; else why, for a network failure and an error status alike.
+  int Status = 0;   ///< 0 when no response arrived.
+  QByteArray Data;  ///< The body of a successful response.
+  QImage Image;     ///< Only from `GetImage`.
 
   bool Succeeded() const { return Error.isEmpty(); }
 };

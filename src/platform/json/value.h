@@ -36,9 +36,9 @@ struct Value {
   QString Dump(Layout layout = Layout::Compact) const;
 
   Kind Type = Kind::Null;
-  QString Text{};              ///< A string's content, a number's digits, "true" or "false".
-  QString Key{};               ///< This node's name when it is a member of an object.
-  std::vector<Value> Items{};  ///< An array's elements or an object's members.
+  QString Text;              ///< A string's content, a number's digits, "true" or "false".
+  QString Key;               ///< This node's name when it is a member of an object.
+  std::vector<Value> Items;  ///< An array's elements or an object's members.
 };
 
 /// `text` as a JSON string, quotes included.

@@ -23,7 +23,9 @@ Task<QString> AsText(Task<T> call, const char* logPrefix) {
   }
 }
 
-void SendApiKey(const QString& key) { Client::Configuration::Default()->AddDefaultHeader("x-api-key", key); }
+void SendApiKey(const QString& key) {
+  Client::Configuration::Default()->AddDefaultHeader("x-api-key", key);
+}
 
 }  // namespace
 
@@ -65,7 +67,9 @@ Task<QString> AccountService::RefreshTokens() {
   return AsText(authClient_.RefreshTokens(refreshToken_), "Refresh Tokens Exception");
 }
 
-void AccountService::SignOut() { authClient_.SignOut(); }
+void AccountService::SignOut() {
+  authClient_.SignOut();
+}
 
 Task<QString> AccountService::CreateNewPassword(QString username, QString password, QString newpassword) {
   const auto signIn = authClient_.SignIn(username, password);
@@ -85,7 +89,8 @@ Task<QString> AccountService::ForgotPassword(const QString& username) {
 
 Task<QString> AccountService::ConfirmForgotPassword(const QString& username, const QString& password,
                                                     const QString& confirmationCode) {
-  return AsText(authClient_.ConfirmForgotPassword(username, password, confirmationCode), "Confirm Forgot Password Exception");
+  return AsText(authClient_.ConfirmForgotPassword(username, password, confirmationCode),
+                "Confirm Forgot Password Exception");
 }
 
 Task<QString> AccountService::GetUserId() {
@@ -125,6 +130,8 @@ Task<> AccountService::Load(Text apiKey) {
   return {};
 }
 
-void AccountService::RefreshApiKey() { SendApiKey(apiKey_.value_or(Platform::Settings::Text("PlaceholderApiKey"))); }
+void AccountService::RefreshApiKey() {
+  SendApiKey(apiKey_.value_or(Platform::Settings::Text("PlaceholderApiKey")));
+}
 
 }  // namespace Kivos::Services

@@ -39,7 +39,8 @@ class AccountService : public QObject {
   Task<QString> CreateNewPassword(QString username, QString password, QString newpassword);
   Task<QString> ChangePassword(const QString& password, const QString& newpassword);
   Task<QString> ForgotPassword(const QString& username);
-  Task<QString> ConfirmForgotPassword(const QString& username, const QString& password, const QString& confirmationCode);
+  Task<QString> ConfirmForgotPassword(const QString& username, const QString& password,
+                                      const QString& confirmationCode);
 
   /// The backend's id of the signed-in user. It is "" when the backend knows nobody, which is
   /// remembered, and when the backend refused the lookup, which the next call then repeats.

@@ -19,7 +19,8 @@ std::vector<Identity::Attribute> ToAttributes(const Identity::TextPairs& pairs) 
 }
 
 Medium HandleCodeDeliveryDetailsResponse(const Identity::ICodeDeliveryDetailsResponse& response) {
-  const Identity::Text medium = response.CodeDeliveryDetails ? response.CodeDeliveryDetails->DeliveryMedium : std::nullopt;
+  const Identity::Text medium =
+      response.CodeDeliveryDetails ? response.CodeDeliveryDetails->DeliveryMedium : std::nullopt;
   if (medium == "SMS") return Medium::Sms;
   return medium == "EMAIL" ? Medium::Email : Medium::Unknown;
 }
@@ -91,7 +92,8 @@ Task<> Auth::ConfirmSignUp(const QString& username, const QString& confirmationC
 }
 
 Task<Medium> Auth::ResendConfirmationCode(QString username) {
-  co_return HandleCodeDeliveryDetailsResponse(co_await idp_.ResendConfirmationCode({.ClientId = clientId_, .Username = username}));
+  co_return HandleCodeDeliveryDetailsResponse(
+      co_await idp_.ResendConfirmationCode({.ClientId = clientId_, .Username = username}));
 }
 
 Task<> Auth::ChangePassword(const QString& previousPassword, const QString& proposedPassword) {
@@ -99,7 +101,8 @@ Task<> Auth::ChangePassword(const QString& previousPassword, const QString& prop
 }
 
 Task<Medium> Auth::ForgotPassword(QString username) {
-  co_return HandleCodeDeliveryDetailsResponse(co_await idp_.ForgotPassword({.ClientId = clientId_, .Username = username}));
+  co_return HandleCodeDeliveryDetailsResponse(
+      co_await idp_.ForgotPassword({.ClientId = clientId_, .Username = username}));
 }
 
 Task<> Auth::ConfirmForgotPassword(const QString& username, const QString& password, const QString& confirmationCode) {
@@ -146,7 +149,8 @@ Task<Auth::ChallengePtr> Auth::Authenticate(Task<Identity::InitiateAuthResponse>
   co_return attempt == attempt_ ? HandleInitiateAuthResponse(response, username) : nullptr;
 }
 
-Auth::ChallengePtr Auth::HandleInitiateAuthResponse(const Identity::InitiateAuthResponse& response, const Text& username) {
+Auth::ChallengePtr Auth::HandleInitiateAuthResponse(const Identity::InitiateAuthResponse& response,
+                                                    const Text& username) {
   if (!response.AuthenticationResult) {
     if (response.ChallengeName != kNewPasswordRequired) return nullptr;
     return std::make_shared<NewPasswordRequiredChallenge>(this, username, response.Session);

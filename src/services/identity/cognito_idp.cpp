@@ -6,7 +6,8 @@
 namespace Kivos::Services::Identity {
 
 CognitoIDP::CognitoIDP(const QString& region)
-    : endpoint_(Platform::Settings::Text("IdentityEndpoint", QString("https://cognito-idp.%1.amazonaws.com/").arg(region))) {}
+    : endpoint_(
+          Platform::Settings::Text("IdentityEndpoint", QString("https://cognito-idp.%1.amazonaws.com/").arg(region))) {}
 
 template <class Response, class Request>
 Task<Response> CognitoIDP::SendRequest(const char* target, Request request) {

@@ -1,8 +1,8 @@
 #include "platform/json/json.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "platform/json/glm_codec.h"
 
@@ -39,7 +39,9 @@ TEST(Json, FieldFormWritesEveryFieldInOrderAndReadsItBack) {
 }
 
 TEST(Json, AbsentNullAndUnknownMembersLeaveTheDefaults) {
-  const QByteArray text = "\xEF\xBB\xBF" R"({"Renderer":0,"Size":null,"port":1,"Other":[{}]})";
+  const QByteArray text =
+      "\xEF\xBB\xBF"
+      R"({"Renderer":0,"Size":null,"port":1,"Other":[{}]})";
   const auto sample = FromFieldJson<Sample>(text);
   EXPECT_EQ(sample.Renderer, Mode::Cpu);
   EXPECT_EQ(sample.Size, 0.1F);
