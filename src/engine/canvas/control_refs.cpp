@@ -63,6 +63,16 @@ void InputFieldRef::Focus() const {
   if (*this) (*this)->forceActiveFocus();
 }
 
+void DropdownRef::SetOptions(const QStringList& options, int selected) const {
+  Write("model", options);
+  Write("currentIndex", selected);
+}
+
+QMetaObject::Connection DropdownRef::OnChosen(const QObject* owner, std::function<void(QString)> listener) const {
+  return Listen("activated(int)", owner,
+                [self = *this, listener = std::move(listener)] { listener(self.Read("currentText").toString()); });
+}
+
 void ScrollViewRef::SetPosition(QPointF position) const {
   Write("contentX", position.x());
   Write("contentY", position.y());

@@ -72,6 +72,17 @@ class InputFieldRef : public TextRef {
   void Focus() const;
 };
 
+/// A `ComboBox` of texts.
+class DropdownRef : public ItemRef {
+ public:
+  using ItemRef::ItemRef;
+
+  /// Replaces the options and selects one, which no listener hears of.
+  void SetOptions(const QStringList& options, int selected) const;
+  /// Runs with the option's text whenever the user chooses one.
+  QMetaObject::Connection OnChosen(const QObject* owner, std::function<void(QString)> listener) const;
+};
+
 /// A `Flickable`. Positions are the distance scrolled from the top left.
 class ScrollViewRef : public ItemRef {
  public:

@@ -1,0 +1,82 @@
+import QtQuick
+import Kivos
+
+/// The scrolling grid of choices.
+AssetPanel {
+    id: grid
+
+    readonly property real spacing: 12
+    readonly property real tileSize: pitch - spacing
+
+    scrollRect: list
+    content: cells
+    unequipButton: unequip
+    columns: 4
+    pitch: (width - 2 * Theme.margin + spacing) / columns
+    assetButtonTemplate: AssetTile {
+        width: grid.tileSize
+    }
+
+    Flickable {
+        id: list
+
+        objectName: "assetGrid"
+        anchors.fill: parent
+        contentHeight: cells.y + cells.height
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
+
+        Item {
+            id: cells
+
+            x: Theme.margin
+            y: Theme.unit
+
+            KivosButton {
+                id: unequip
+
+                objectName: "unequip"
+                visible: false
+                width: grid.tileSize
+                height: width
+
+                Accessible.name: "Take off"
+                Accessible.role: Accessible.Button
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 20
+                    scale: unequip.pressed ? 0.93 : 1
+                    color: unequip.pressed || unequip.hovered ? Theme.mist : Theme.paper
+                    border.color: Theme.line
+                    border.width: 2
+
+                    FocusRing {
+                        visible: unequip.activeFocus
+                        radius: 24
+                    }
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 4
+
+                        Icon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            name: "none"
+                            size: 28
+                            tint: Theme.inkMuted
+                        }
+                        Label {
+                            text: "None"
+                            font: Theme.small
+                            color: Theme.inkMuted
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+    ScrollHint {
+        list: list
+    }
+}
