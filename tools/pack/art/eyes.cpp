@@ -63,7 +63,7 @@ const std::vector<EyeStyle>& EyeStyles() {
       {.Name = "almond", .Title = "Almond", .Width = 1.06F, .Top = 0.8F, .Bottom = 0.78F, .Tilt = 0.1F, .Point = 0.6F},
       {.Name = "wide", .Title = "Wide", .Top = 1.02F, .Bottom = 1.06F, .Scale = 1.13F},
       {.Name = "sleepy", .Title = "Sleepy", .Width = 1.03F, .Top = 0.5F, .Bottom = 0.98F, .Tilt = -0.09F},
-      {.Name = "cat", .Title = "Cat", .Width = 1.08F, .Top = 0.7F, .Bottom = 0.66F, .Tilt = 0.26F, .Point = 0.9F},
+      {.Name = "cat", .Title = "Cat", .Width = 1.08F, .Top = 0.7F, .Bottom = 0.66F, .Tilt = 0.2F, .Point = 0.9F},
       {.Name = "smiling", .Title = "Smiling", .Top = 0.92F, .Bottom = 0.48F, .Tilt = -0.04F, .Scale = 0.96F},
   };
   return kStyles;

@@ -15,15 +15,20 @@ Warp Symmetric(Warp left) {
   };
 }
 
-/// A movement of the lower face that dies out before the eyes, the ears and the neck.
-Warp Jaw(vec3 chin, float corners, float cheeks) {
-  return [=](vec3 p) {
-    const vec3 q = Left(p);
-    const float clear = Ramp(0.05F, 0.085F, glm::length(vec2(p.x, p.z + 0.01F))) * Ramp(1.385F, 1.35F, p.y);
-    const float wider = corners * Bump(glm::distance(q, vec3(0.1, 1.29, 0.06)), 0.115F) +
-                        cheeks * Bump(glm::distance(q, vec3(0.125, 1.335, 0.08)), 0.1F);
-    const float atChin = Bump(glm::distance(p, vec3(0, 1.26, 0.115)), 0.095F);
-    return p + clear * (chin * atChin + wider * vec3(p.x / 0.1F, -0.55F * q.x / 0.1F, 0.2F));
+/// Reshapes the lower face by the difference that `change` makes to its cheeks and chin. The movement dies out before
+/// the eyes, the mouth and the neck, whose own blend shapes count on them staying put.
+Warp Jaw(const Jawline& change) {
+  const Figure& before = Figure::Of(BodyType::Female);
+  Figure after = before;
+  after.Jaw = {before.Jaw.CheekCentre + change.CheekCentre, before.Jaw.CheekRadii + change.CheekRadii,
+               before.Jaw.ChinCentre + change.ChinCentre, before.Jaw.ChinRadii + change.ChinRadii};
+  return [&before, after](vec3 p) {
+    constexpr vec3 kInside = {0, 1.4, 0.02};
+    const float free = Ramp(0.05F, 0.1F, glm::length(vec2(p.x, p.z + 0.01F))) * Ramp(1.41F, 1.35F, p.y) *
+                       Ramp(0.02F, 0.075F, glm::length((p - vec3(0, 1.355, 0.155)) * vec3(0.75, 1, 1)));
+    if (free == 0) return p;
+    const vec3 outwards = glm::normalize(p - kInside);
+    return p + free * (Exit(after.HeadField(), kInside, outwards) - Exit(before.HeadField(), kInside, outwards));
   };
 }
 
@@ -53,11 +58,11 @@ void List(std::vector<FaceShape>& shapes, const char* part, const Styles& styles
 
 const std::vector<FaceWarp>& JawStyles() {
   static const std::vector<FaceWarp> kStyles = {
-      {"soft", "Soft", Jaw({0, 0, 0}, 0, 0)},
-      {"square", "Square", Jaw({0, -0.002, 0.003}, 0.02F, -0.003F)},
-      {"heart", "Heart", Jaw({0, -0.014, 0.007}, -0.014F, 0)},
-      {"chubby", "Chubby", Jaw({0, 0.002, 0}, 0.004F, 0.017F)},
-      {"long", "Long", Jaw({0, -0.022, 0.008}, 0.006F, -0.007F)},
+      {"soft", "Soft", [](vec3 p) { return p; }},
+      {"square", "Square", Jaw({.ChinCentre = {0, 0.01, -0.03}, .ChinRadii = {0.06, 0.018, 0.034}})},
+      {"heart", "Heart", Jaw({{0, 0.005, 0}, {-0.009, 0, -0.001}, {0, 0.006, -0.002}, {0, 0.013, 0.004}})},
+      {"chubby", "Chubby", Jaw({.CheekCentre = {0, -0.01, 0.003}, .CheekRadii = {0.017, 0, 0.008}})},
+      {"long", "Long", Jaw({{0, -0.006, 0}, {-0.008, 0.008, 0}, {0, -0.01, 0}, {0.01, 0.01, 0.008}})},
   };
   return kStyles;
 }

@@ -9,7 +9,7 @@ constexpr float kDiagonal = std::numbers::sqrt2_v<float> / 2;
 float Leg(const Figure& figure, vec3 p, float slack) {
   const vec3 axis = LegAxis(p.y);
   const float column = glm::distance(p, axis) - figure.LegRadius(p.y) - slack;
-  return Clip(Clip(column, p.y - 0.80F, 0.09F), 0.04F - p.y, 0.02F);
+  return Clip(Clip(column, p.y - 0.80F, 0.09F), 0.03F - p.y, 0.02F);
 }
 
 }  // namespace
@@ -50,7 +50,8 @@ const Figure& Figure::Of(BodyType type) {
       .ArmRadius = {{0, 0.045}, {0.1, 0.042}, {0.21, 0.035}, {0.27, 0.036}, {0.41, 0.0245}},
       .LegRadius = {{0.1, 0.032}, {0.18, 0.036}, {0.33, 0.052}, {0.43, 0.05}, {0.56, 0.065}, {0.72, 0.076}},
       .NeckRadius = 0.041F,
-      .HandScale = 1.08F};
+      .HandScale = 1.08F,
+      .Jaw = {{0, 1.37, 0.032}, {0.139, 0.094, 0.125}, {0, 1.31, 0.082}, {0.052, 0.036, 0.054}}};
   static const Figure kMale = {
       .Type = BodyType::Male,
       .Bare = {{{0.66, 0.115}, {0.78, 0.138}, {0.92, 0.127}, {1.02, 0.138}, {1.13, 0.156}},
@@ -62,7 +63,8 @@ const Figure& Figure::Of(BodyType type) {
       .ArmRadius = {{0, 0.055}, {0.1, 0.051}, {0.21, 0.042}, {0.27, 0.044}, {0.41, 0.03}},
       .LegRadius = {{0.1, 0.037}, {0.18, 0.041}, {0.33, 0.057}, {0.43, 0.054}, {0.56, 0.066}, {0.72, 0.073}},
       .NeckRadius = 0.049F,
-      .HandScale = 1.22F};
+      .HandScale = 1.22F,
+      .Jaw = {{0, 1.366, 0.03}, {0.14, 0.096, 0.126}, {0, 1.308, 0.07}, {0.084, 0.042, 0.068}}};
   return type == BodyType::Female ? kFemale : kMale;
 }
 
@@ -119,10 +121,8 @@ float Figure::Foot(vec3 p) const {
 float Figure::Head(vec3 p) const {
   const float skull = Ellipsoid(p, kSkullCentre, kSkullRadii);
   if (skull > 0.2F) return skull - 0.04F;
-  const float cheeks = IsFemale() ? Ellipsoid(p, {0, 1.372, 0.03}, {0.139, 0.094, 0.124})
-                                  : Ellipsoid(p, {0, 1.366, 0.028}, {0.141, 0.096, 0.126});
-  const float chin = IsFemale() ? Ellipsoid(p, {0, 1.312, 0.08}, {0.05, 0.036, 0.052})
-                                : Ellipsoid(p, {0, 1.306, 0.072}, {0.076, 0.04, 0.062});
+  const float cheeks = Ellipsoid(p, Jaw.CheekCentre, Jaw.CheekRadii);
+  const float chin = Ellipsoid(p, Jaw.ChinCentre, Jaw.ChinRadii);
   return Blend(skull, Blend(cheeks, chin, 0.05F), 0.05F);
 }
 

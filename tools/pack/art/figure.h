@@ -35,6 +35,14 @@ struct Trunk {
   float operator()(vec3 p) const;
 };
 
+/// The two ellipsoids that make the lower face.
+struct Jawline {
+  vec3 CheekCentre{0};
+  vec3 CheekRadii{0};
+  vec3 ChinCentre{0};
+  vec3 ChinRadii{0};
+};
+
 /// The measurements of one body type and the solids that they describe: what clothes are cut from.
 struct Figure {
   static const Figure& Of(BodyType type);
@@ -46,6 +54,7 @@ struct Figure {
   Curve LegRadius;  ///< By height.
   float NeckRadius;
   float HandScale;
+  Jawline Jaw;
 
   bool IsFemale() const { return Type == BodyType::Female; }
 

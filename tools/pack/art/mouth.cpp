@@ -16,7 +16,7 @@ struct LipStyle {
 
 const std::array<LipStyle, 6> kStyles = {{
     {"e", "Gentle", 0.033F, 0.011F, 0, 1, 0},
-    {"grin", "Grin", 0.04F, 0.009F, 0.015F, 0.7F, 0},
+    {"grin", "Grin", 0.04F, 0.009F, 0.019F, 0.6F, 0},
     {"full", "Full", 0.031F, 0.006F, 0, 1.6F, 0},
     {"smirk", "Smirk", 0.03F, 0.007F, 0, 0.85F, 0.011F},
     {"laugh", "Laugh", 0.031F, 0.004F, 0.026F, 0.6F, 0},
@@ -45,12 +45,12 @@ class Mouth {
   /// The line between the lips, and what shows when they part.
   Mesh Inside() const {
     const auto gap = [&](float share) { return [=, this](float x) { return Mix(Top(x), Bottom(x), share); }; };
-    const float shown = style_.Open > 0 ? 0.0011F : -0.002F;
+    const float shown = style_.Open > 0 ? 0.0014F : -0.002F;
     const auto teeth = [&](float x) { return std::max(Top(x) - 0.0075F, Mix(Top(x), Bottom(x), 0.6F)); };
     const auto tongue = [&](float x) { return Bottom(x) + 0.4F * style_.Open * Swell(x * 1.45F); };
     const Path line = Trace(18, [&](float t) { return At(2 * t - 1, Top(2 * t - 1), 0.0007F); });
     const Curve radius = {{0, 0.0017}, {0.12, 0.0012}, {0.5, 0.0015}, {0.88, 0.0012}, {1, 0.0017}};
-    return Tinted(Band(gap(1), gap(0), 0.0006F, 0) + Tube(line, {.Radius = radius, .Sides = 6}), Rgb(0x521C22)) +
+    return Tinted(Band(gap(1), gap(0), 0.0009F, 0) + Tube(line, {.Radius = radius, .Sides = 6}), Rgb(0x521C22)) +
            Tinted(Band(teeth, gap(0), shown, 0), Rgb(0xFFFBF4)) + Tinted(Band(gap(1), tongue, shown, 0), Rgb(0xE8707A));
   }
 
@@ -60,7 +60,7 @@ class Mouth {
   static float Swell(float x) { return std::pow(std::max(1 - x * x, 0.0F), 0.75F); }
 
   float Top(float x) const {
-    return 1.33F + 0.3F * style_.Open + style_.Smile * x * x + style_.Smirk * x * (x + 1) / 2;
+    return 1.328F + 0.3F * style_.Open + style_.Smile * x * x + style_.Smirk * x * (x + 1) / 2;
   }
   float Bottom(float x) const { return Top(x) - style_.Open * Swell(x); }
 
@@ -71,7 +71,7 @@ class Mouth {
 
   Mesh Band(const Line& lower, const Line& upper, float height, float bulge) const {
     constexpr int kColumns = 18;
-    Mesh mesh = Sheet(kColumns, bulge > 0 ? 4 : 2, [&](float u, float v) {
+    Mesh mesh = Sheet(kColumns, 3, [&](float u, float v) {
       const float x = -std::cos(u * kPi);
       return Vertex{At(x, Mix(lower(x), upper(x), v), height + bulge * Swell(x * 1.1F) * Swell(2 * v - 1))};
     });

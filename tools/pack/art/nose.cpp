@@ -19,7 +19,7 @@ const std::array<NoseStyle, 5> kStyles = {{
     {"round", "Round", {0.019, 0.017, 0.018}, 0.007F, 0.001F, 0.008F, -0.006F},
     {"straight", "Straight", {0.0105, 0.0105, 0.014}, 0.011F, -0.002F, 0.01F, 0.004F},
     {"broad", "Broad", {0.016, 0.011, 0.013}, 0.004F, -0.002F, 0.018F, -0.002F},
-    {"upturned", "Upturned", {0.009, 0.008, 0.016}, 0.008F, 0.006F, 0.007F, -0.008F},
+    {"upturned", "Upturned", {0.0105, 0.009, 0.015}, 0.007F, 0.005F, 0.004F, -0.008F},
 }};
 
 constexpr float kNoseHeight = 1.373F;

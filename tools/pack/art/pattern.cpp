@@ -159,7 +159,10 @@ Mesh Unwrap(const Mesh& mesh, Rig rig) {
   }
   if (rig != Rig::Skirt && highest.Position.y < 0.95F && lowest.Position.y < 0.76F) {
     const auto [right, left] = Split(mesh, [](vec3 p) { return p.x; });
-    return Flatten(left + right, 0.08F, [](vec3 p) { return vec3(std::abs(p.x) - LegAxis(p.y).x, 0.9F - p.y, p.z); });
+    const auto leg = [](float side) {
+      return [side](vec3 p) { return vec3(p.x - side * LegAxis(p.y).x, 0.92F + 0.02F * side - p.y, p.z); };
+    };
+    return Flatten(left, 0.08F, leg(1)) + Flatten(right, 0.08F, leg(-1));
   }
   const auto trunk = [](vec3 p) { return vec3(p.x * 0.8F, 1.27F - p.y, p.z + 0.005F); };
   if (rig != Rig::Cloth) return Flatten(mesh, rig == Rig::Skirt ? 0.17F : 0.135F, trunk);

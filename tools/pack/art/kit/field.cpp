@@ -13,7 +13,7 @@ vec3 Gradient(const Field& field, vec3 p) {
 }
 
 vec3 Bisect(const Field& field, vec3 inside, vec3 outside) {
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < 16; ++i) {
     const vec3 middle = (inside + outside) * 0.5F;
     (field(middle) < 0 ? inside : outside) = middle;
   }

@@ -11,11 +11,11 @@ namespace Kivos::Pack {
 /// The point `lift` off the scalp.
 vec3 Scalp(float around, float up, float lift);
 
+/// The same, in the direction of a point.
+vec3 ScalpTowards(vec3 point, float lift);
+
 /// Like Scalp(), but below the widest part of the skull it falls straight down, as hair does: -60 is the chin.
 vec3 Falling(float around, float up, float lift);
-
-/// The hairline, from the middle of the forehead (0) round the left ear to the nape (1), as (around, up).
-vec2 Hairline(float t);
 
 /// Close-cropped hair over the whole scalp: a buzz cut, and the dark ground of every other style.
 Mesh Cap(float thickness, float tint);
@@ -29,6 +29,10 @@ enum class Taper {
 
 /// One bold lock through `points`, lying flat against the head.
 Mesh Lock(const Path& points, float width, Taper taper = Taper::Pointed, float flatness = 0.45F);
+
+/// One sheet of hair combed into `locks` side by side. `at` gives its point by the place across it, the place along it
+/// (both 0 to 1, as for a Sheet) and the swell of the lock there: 0 in a groove, 1 on a ridge.
+Mesh Fluted(int locks, int rows, const std::function<vec3(float across, float along, float swell)>& at);
 
 /// The way over the scalp between two places, each (around, up). `lift` is its height along the way, and `sway` the
 /// degrees by which its middle bows to its left.

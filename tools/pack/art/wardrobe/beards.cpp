@@ -15,7 +15,7 @@ Mesh Mat(const Figure& figure, const Field& region, const Field& thickness) {
 
 /// Positive round the mouth, however wide it opens.
 float RoundMouth(vec3 p) {
-  return std::min(-Ellipse({p.x, p.y - 1.337F}, {0.05, 0.03}), p.z - 0.05F);
+  return std::min(-Ellipse({p.x, p.y - 1.336F}, {0.054, 0.028}), p.z - 0.05F);
 }
 
 Mesh Moustache(const Figure& figure, const std::vector<vec2>& line, const Curve& radius) {
@@ -24,7 +24,7 @@ Mesh Moustache(const Figure& figure, const std::vector<vec2>& line, const Curve&
 }
 
 Mesh Chevron(const Figure& figure) {
-  return Moustache(figure, {{0.007, 1.354}, {0.028, 1.352}, {0.05, 1.338}}, {{0, 0.007}, {0.4, 0.0085}, {1, 0.004}});
+  return Moustache(figure, {{0.007, 1.354}, {0.028, 1.352}, {0.05, 1.338}}, {{0, 0.0075}, {0.4, 0.0095}, {1, 0.005}});
 }
 
 Shape BeardOf(Mesh mesh) {

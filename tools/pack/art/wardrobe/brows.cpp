@@ -16,7 +16,8 @@ auto Brows(std::vector<vec2> line, Curve millimetres) {
     AddWithEyes(shape, figure, "eyebrows", Surface::Eyebrow, [&](const Eye& eye) {
       const vec2 above(eye.Centre().x, Mix(eye.Rim(0.25F).y, 1.442F, 0.4F) + 0.023F);
       std::vector<vec2> points;
-      for (const vec2 point : line) points.push_back(above + 0.001F * (point + vec2(0, point.x * eye.Style().Tilt)));
+      for (const vec2 point : line)
+        points.push_back(above + 0.001F * (point + vec2(0, 0.5F * point.x * eye.Style().Tilt)));
       return eye.Stroke(points, radius, 0.55F, 0.0006F);
     });
     return shape;

@@ -13,7 +13,7 @@ Mesh Cloth::Edge(const Field& cut, const Hem& hem) const {
   for (const Path& border : BordersAlong(fabric_, cut)) {
     // Short borders are tight curves, and need shorter steps.
     const bool tight = Resampled(border, 0.01F).size() < 45;
-    mesh += EdgeAlong(Resampled(border, hem.Ribbed || tight ? 0.0105F : 0.016F), hem);
+    mesh += EdgeAlong(Resampled(border, hem.Ribbed || tight ? 0.0125F : 0.019F), hem);
   }
   return mesh;
 }
@@ -52,7 +52,7 @@ Mesh Cloth::Seam(const Field& line, const std::vector<Field>& region, float radi
       .Radius = radius, .Up = [this](vec3 p) { return NormalOf(form_, p); }, .Sides = 4, .Shade = 0.7F};
   Mesh mesh;
   for (const Path& border : BordersAlong(Within(Within(fabric_, region), {line}), line)) {
-    mesh += Tube(Resampled(border, 0.016F), section);
+    mesh += Tube(Resampled(border, 0.022F), section);
   }
   return mesh;
 }

@@ -10,7 +10,7 @@ auto Socks(float height) {
   return [height](const Figure& figure) {
     const Field top = Below(height);
     const Cloth cloth(figure, Grown(figure.SkinField(), 0.0022F), kLeftFoot, {top},
-                      {.Cell = 0.005F, .Tolerance = 0.0009F});
+                      {.Edge = 0.03F, .Tolerance = 0.0012F});
     const Field toe = [](vec3 p) { return 0.105F - p.z; };
     const Field heel = [](vec3 p) { return p.y + p.z - 0.015F; };
     Shape shape{.Covers = Below(height - 0.012F)};
@@ -34,7 +34,7 @@ Shape Sneakers(const Figure& figure) {
     return Clip(last({p.x, 0.018F, p.z}) - 0.004F, std::max(p.y - 0.022F, -0.005F - p.y), 0.012F);
   };
   const Field collar = [](vec3 p) { return p.y - 0.098F - 0.16F * p.z; };
-  const Cloth upper(figure, last, kLeftFoot, {collar, Above(0.015F)}, {.Cell = 0.005F, .Edge = 0.014F});
+  const Cloth upper(figure, last, kLeftFoot, {collar, Above(0.015F)}, {.Edge = 0.018F});
   Mesh laces;
   for (const float z : {0.048F, 0.067F, 0.086F}) {
     const auto across = [&](float t) {
@@ -45,7 +45,7 @@ Shape Sneakers(const Figure& figure) {
   Shape shape{.Covers = Below(0.075F)};
   shape.Add(Paired(upper.Fabric()));
   shape.Add(Paired(upper.Edge(collar, {.Width = 0.012F, .Lift = 0.004F})), Paint::Accent);
-  shape.Add(Paired(Sculpt(sole, kLeftFoot, {.Cell = 0.004F, .Tolerance = 0.001F}) + laces +
+  shape.Add(Paired(Simplified(Sculpt(sole, kLeftFoot, {.Cell = 0.002F, .Tolerance = 0.0002F}), 600) + laces +
                    upper.Panel({[](vec3 p) { return 0.118F - p.z; }})),
             Paint::Trim);
   return shape;

@@ -7,7 +7,7 @@ namespace {
 
 /// Lifts that start inside the cap, so that no root shows.
 const Curve kLying = {{0, 0.002}, {0.35, 0.016}, {1, 0.009}};
-const Curve kFringe = {{0, 0.004}, {0.3, 0.024}, {0.7, 0.024}, {1, 0.011}};
+const Curve kFringe = {{0, 0.012}, {0.3, 0.024}, {0.65, 0.022}, {1, 0.009}};
 
 Shape HairOf(const Mesh& locks, float capTint = 0.55F) {
   Shape shape{Rig::Hair};
@@ -15,43 +15,63 @@ Shape HairOf(const Mesh& locks, float capTint = 0.55F) {
   return shape;
 }
 
-/// Locks from the crown down the sides and the back. `end` gives, by angle round the head, where each one ends;
-/// `curl` is how far its tip turns out (or, below zero, under).
+/// One mass of hair from the crown down the sides and the back, open for `from` degrees on each side of the face.
+/// `end` gives, by angle round the head, how far it falls; `curl` is how far its ends turn out (or, below zero, under).
 Mesh Curtain(float from, const Curve& end, float curl) {
-  constexpr int kLocks = 7;
-  Mesh left;
-  for (int i = 0; i < kLocks; ++i) {
-    const float around = Mix(from, 180, static_cast<float>(i) / (kLocks - 0.5F));
-    const float bottom = end(around) + 3 * Jitter(i);
-    const Path points = Trace(8, [&](float t) {
-      const Curve lift = {{0, 0.002}, {0.2, 0.02}, {0.72, 0.027}, {1.15, 0.027 + curl * 1.3F}};
-      return Falling(around, Mix(88, bottom, t), lift(t));
-    });
-    left += Lock(points, 0.098F, Taper::Blunt, 0.42F);
+  constexpr int kLocks = 11;
+  constexpr int kOuterRows = 20;
+  constexpr int kInnerRows = 9;
+  const Curve lift = {{0, 0.016}, {0.3, 0.014}, {0.68, 0.025}, {1.2, 0.022F + curl * 1.4F}};
+  Mesh mesh = Fluted(kLocks, kOuterRows + kInnerRows, [&](float across, float along, float swell) {
+    // The sheet starts on the inside, by the ears, turns round the tips and climbs the outside to the crown.
+    const float row = along * (kOuterRows + kInnerRows) - kInnerRows;
+    const float fromTip = row < 0 ? 0.8F * std::pow(row / kInnerRows, 2.0F) : std::pow(row / kOuterRows, 1.6F);
+    const float fromFace = std::min(std::min(across, 1 - across) * kLocks * 2, 1.0F);
+    const auto rounded = [](float x) { return std::sqrt(std::max(x * (2 - x), 0.0F)); };
+    const float girth =
+        rounded(fromFace) * rounded(std::min(fromTip * 8, 1.0F)) * Mix(0.5F, 1, swell * Ramp(1.05F, 0.7F, fromTip));
+    const float around = Mix(from, 360 - from, across);
+    const float bottom = end(180 - std::abs(180 - around)) + 7 * (1 - swell) * (1 - swell) + 4 * (1 - swell);
+    return Falling(around, Mix(bottom, 90, fromTip), lift(1 - fromTip) + (row < 0 ? -0.014F : 0.024F) * girth);
+  });
+  for (Vertex& vertex : mesh.Vertices) {
+    const vec3 outwards = glm::normalize(vertex.Position - vec3(0, std::min(vertex.Position.y, kSkullCentre.y), 0));
+    vertex.Tint *= Mix(0.4F, 1, Ramp(-0.8F, 0.2F, glm::dot(vertex.Normal, outwards)));
   }
-  return Paired(left);
+  return mesh;
 }
 
-/// Hair drawn from the hairline, between two places along it, to a tie.
-Mesh Gathered(float from, float to, int locks, vec2 tie) {
-  Mesh left;
-  for (int i = 0; i < locks; ++i) {
-    const vec2 root = Hairline(Mix(from, to, (static_cast<float>(i) + 0.5F) / static_cast<float>(locks)));
-    left += Lock(Combed(root + vec2(2, 7), tie, {{0, 0}, {0.35, 0.011}, {1, 0.008}}), 0.085F, Taper::Gathered, 0.35F);
-  }
-  return Paired(left);
+/// All the hair drawn from the hairline to a tie on the middle of the head.
+Mesh Gathered(float tieUp) {
+  return Fluted(14, 14, [&](float across, float along, float swell) {
+    static const Curve kEdge = {{10, 35}, {45, 30}, {75, 5}, {98, -1}, {130, -35}, {170, -44}};
+    const vec2 root(360 * across, kEdge(180 - std::abs(180 - 360 * across)));
+    const float t = std::pow(along, 1.5F);
+    const float lift = Ramp(-0.04F, 0.1F, t) * 0.011F + 0.011F * swell * Ramp(0, 0.25F, t) * Ramp(1.1F, 0.7F, t);
+    // By way of the crown, for the forehead is nearly opposite the tie.
+    const vec3 via = Scalp(root.x, Mix(root.y, 90, Ramp(1.0F, 0, std::min(across, 1 - across) * 3) * 0.6F), 0);
+    const vec3 point = glm::mix(glm::mix(Scalp(root.x, root.y, 0), via, t), glm::mix(via, Scalp(180, tieUp, 0), t), t);
+    return ScalpTowards(point, lift);
+  });
 }
 
+/// A fringe swept to the right from a parting over the left eye.
 Mesh SweptFringe() {
-  return Lock(Combed({50, 76}, {-56, 4}, kFringe, -8), 0.1F) + Lock(Combed({42, 70}, {-32, 12}, kFringe, 9), 0.095F) +
-         Lock(Combed({38, 66}, {-6, 15}, kFringe, 10), 0.08F) + Lock(Combed({36, 68}, {26, 18}, kFringe, 5), 0.066F) +
-         Lock(Combed({40, 72}, {56, 3}, kFringe, -7), 0.085F);
+  const Curve over = {{0, 0.01}, {0.25, 0.03}, {0.65, 0.028}, {1, 0.012}};
+  return Lock(Combed({75, 78}, {-62, 4}, over, -4), 0.115F) + Lock(Combed({52, 70}, {-42, 9}, kFringe, 7), 0.11F) +
+         Lock(Combed({42, 66}, {-14, 13}, kFringe, 11), 0.095F) + Lock(Combed({38, 66}, {17, 18}, kFringe, 9), 0.075F) +
+         Lock(Combed({38, 74}, {55, 5}, over, -9), 0.09F);
 }
 
-Mesh PartedFringe() {
-  return Paired(Lock(Combed({2, 46}, {66, -8}, kFringe, -4), 0.08F) +
-                Lock(Combed({4, 62}, {78, -2}, kFringe, 4), 0.09F) +
-                Lock(Combed({0, 40}, {44, 12}, kLying, -5), 0.05F));
+/// Hair swept to `tie`, and its mirror image, from a centre parting that runs from the forehead to `partingEnd`:
+/// 90 is the crown, 220 the nape.
+Mesh Parted(float partingEnd, int locks, vec2 tie, float volume) {
+  return Paired(InsideOut(Fluted(locks, 16, [&](float across, float along, float swell) {
+    const float edge = std::sqrt(std::min(std::min(across, 1 - across) * static_cast<float>(locks) * 2.5F, 1.0F));
+    const float height = std::sqrt(std::sin(0.999F * kPi * std::pow(along, 1.2F))) * volume * Mix(0.62F, 1, swell);
+    const vec3 point = SplineAt(Combed({0, Mix(33, partingEnd, across)}, tie, 0.0F), std::pow(along, 1.4F));
+    return ScalpTowards(point, (0.008F + height) * edge - 0.001F);
+  })));
 }
 
 Mesh FullFringe() {
@@ -105,25 +125,26 @@ Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeig
   }
   const Field solid = [&](vec3 p) {
     float distance = 1;
-    for (const glm::vec4 curl : curls) distance = Blend(distance, Ball(p, curl, curl.w), 0.012F);
+    for (const glm::vec4 curl : curls) distance = Blend(distance, Ball(p, curl, curl.w), radius * 0.55F);
     return distance;
   };
   const Field skull = [](vec3 p) { return Ellipsoid(p, kSkullCentre, kSkullRadii); };
   const Field whole = [&](vec3 p) { return std::min(solid(p), skull(p)); };
   const Mesh mesh = Sculpt(whole, {kSkullCentre - 0.33F, kSkullCentre + 0.33F}, {.Cell = 0.007F, .Tolerance = 0.0014F});
-  return Simplified(Occluded(Within(mesh, {Outside(Grown(skull, 0.002F))}), whole, 0.03F, vec3(0.25F)), 8000);
+  return Simplified(Occluded(Within(mesh, {Outside(Grown(skull, 0.002F))}), whole, 0.03F, vec3(0.35F)), 6000);
 }
 
 Shape Bob(const Figure& /*figure*/) {
-  return HairOf(Curtain(70, {{70, -54}, {180, -50}}, -0.042F) + SweptFringe());
+  return HairOf(Curtain(57, {{60, -60}, {180, -58}}, -0.05F) + SweptFringe());
 }
 
 Shape Long(const Figure& /*figure*/) {
-  return HairOf(Curtain(74, {{80, -62}, {105, -70}, {130, -120}, {180, -138}}, -0.012F) + PartedFringe());
+  return HairOf(Curtain(63, {{70, -70}, {100, -76}, {135, -124}, {180, -140}}, -0.012F) +
+                Parted(104, 3, {88, -22}, 0.029F));
 }
 
 Shape Flick(const Figure& /*figure*/) {
-  return HairOf(Curtain(68, {{68, -58}, {180, -62}}, 0.026F) + FullFringe());
+  return HairOf(Curtain(58, {{68, -60}, {180, -64}}, 0.022F) + FullFringe());
 }
 
 Shape Buzz(const Figure& /*figure*/) {
@@ -158,14 +179,19 @@ Shape Tousled(const Figure& /*figure*/) {
 }
 
 Shape Quiff(const Figure& /*figure*/) {
-  Mesh mesh = ShortBackAndSides();
-  for (const float around : {-42.0F, -22.0F, -2.0F, 18.0F, 38.0F}) {
-    const float height = 0.058F - 0.0005F * std::abs(around - 5);
-    const Path wave = {Scalp(around, 38, -0.004F), Scalp(around - 4, 39, height * 0.7F),
-                       Scalp(around * 1.2F - 12, 56, height),
-                       Scalp(around * 2.2F - 30, 78 - std::abs(around) * 0.45F, height * 0.65F),
-                       Scalp(180 - around * 1.2F + 10, 66 - std::abs(around) * 0.4F, 0.018F)};
-    mesh += Lock(wave, 0.088F, Taper::Gathered, 0.62F);
+  Mesh mesh = ShortBackAndSides() + Paired(Lock(Combed({50, 34}, {125, 40}, kLying), 0.085F) +
+                                           Lock(Combed({60, 18}, {125, 16}, kLying), 0.06F));
+  for (const float x : {-1.5F, -0.5F, 0.5F, 1.5F}) {
+    const Curve lift = {{0, 0.012}, {0.35, 0.026}, {1, 0.012}};
+    mesh += Lock(Combed({x * 24, 52}, {180 - x * 27, 42}, lift), 0.095F, Taper::Pointed, 0.5F);
+  }
+  // The wave rises from the brow and breaks to the right, each lock over the last.
+  for (const float around : {-30.0F, -12.0F, 6.0F, 24.0F, 41.0F}) {
+    const float height = 0.068F - 0.0007F * std::abs(around - 2);
+    const Path wave = {Scalp(around + 3, 39, -0.008F), Scalp(around, 40, height * 0.45F),
+                       Scalp(around - 9, 47, height * 0.85F), Scalp(around * 1.2F - 30, 58, height),
+                       Scalp(around * 1.2F - 62, 60, height * 1.08F)};
+    mesh += Lock(wave, 0.08F, Taper::Pointed, 0.72F);
   }
   return HairOf(mesh);
 }
@@ -189,7 +215,7 @@ Shape Spikes(const Figure& /*figure*/) {
 Shape Ponytail(const Figure& /*figure*/) {
   constexpr vec2 kTie = {180, 44};
   const vec3 tie = Scalp(kTie.x, kTie.y, 0.024F);
-  Mesh mesh = Gathered(0.02F, 1, 8, kTie) + SweptFringe();
+  Mesh mesh = Gathered(kTie.y) + SweptFringe();
   for (int i = 0; i < 5; ++i) {
     const vec3 spread(0.03F * std::sin(static_cast<float>(i) * 1.257F), 0,
                       -0.024F * std::cos(static_cast<float>(i) * 1.257F));
@@ -206,9 +232,7 @@ Shape Ponytail(const Figure& /*figure*/) {
 Shape SpaceBuns(const Figure& /*figure*/) {
   constexpr vec2 kTie = {98, 46};
   const vec3 tie = Scalp(kTie.x, kTie.y, 0.02F);
-  Shape shape = HairOf(Gathered(0.3F, 1, 6, kTie) + FullFringe() + Tendrils() +
-                       Paired(Bun(Scalp(kTie.x, kTie.y, 0.064F), 0.062F) +
-                              Lock(Combed({180, 55}, kTie, kLying), 0.09F, Taper::Gathered, 0.3F)));
+  Shape shape = HairOf(Gathered(89) + FullFringe() + Tendrils() + Paired(Bun(Scalp(kTie.x, kTie.y, 0.064F), 0.062F)));
   shape.Add(Paired(Band(tie, tie - kSkullCentre, 0.044F)), Paint::Main);
   return shape;
 }
@@ -216,7 +240,7 @@ Shape SpaceBuns(const Figure& /*figure*/) {
 Shape TopKnot(const Figure& /*figure*/) {
   constexpr vec2 kTie = {180, 72};
   const vec3 tie = Scalp(kTie.x, kTie.y, 0.018F);
-  Shape shape = HairOf(Gathered(0, 1, 9, kTie) + Tendrils() + Bun(Scalp(kTie.x, kTie.y, 0.062F), 0.066F));
+  Shape shape = HairOf(Gathered(kTie.y) + Tendrils() + Bun(Scalp(kTie.x, kTie.y, 0.062F), 0.066F));
   shape.Add(Band(tie, tie - kSkullCentre, 0.046F), Paint::Main);
   return shape;
 }
@@ -239,11 +263,7 @@ Shape Braids(const Figure& /*figure*/) {
   }
   const vec3 end = line.back();
   plait += Lock({end, end + vec3(0, -0.035, 0.008), end + vec3(0.004, -0.075, 0.008)}, 0.046F, Taper::Pointed, 0.9F);
-  Mesh combed;
-  for (const vec2 root : {vec2(10, 78), vec2(170, 76), vec2(178, 50), vec2(178, 22), vec2(178, -8)}) {
-    combed += Lock(Combed(root, {116, -20}, kLying), 0.1F, Taper::Gathered, 0.35F);
-  }
-  Shape shape = HairOf(Paired(plait + combed) + PartedFringe());
+  Shape shape = HairOf(Paired(plait) + Parted(222, 7, {116, -18}, 0.022F) + Tendrils());
   shape.Add(Paired(Band(end, end - line[3], 0.014F)), Paint::Main);
   return shape;
 }

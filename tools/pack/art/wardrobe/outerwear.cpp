@@ -45,9 +45,9 @@ Mesh Hood(const Figure& figure, float gap) {
       const float radius = 0.012F + 0.0016F * static_cast<float>(i);
       distance = std::min(distance, Limb(Left(p), roll[i - 1], roll[i], radius - 0.0016F, radius));
     }
-    return Blend(distance, Ellipsoid(p, {0, 1.175, back}, {0.088, 0.072, 0.038}), 0.025F);
+    return Blend(distance, Ellipsoid(p, {0, 1.17, back - 0.004F}, {0.112, 0.088, 0.042}), 0.025F);
   };
-  const Mesh hood = Sculpt(solid, {{-0.2, 1.05, -0.22}, {0.2, 1.32, 0.16}}, {.Cell = 0.005F, .Tolerance = 0.0009F});
+  const Mesh hood = Sculpt(solid, {{-0.2, 1.05, -0.22}, {0.2, 1.32, 0.16}}, {.Edge = 0.026F, .Tolerance = 0.0013F});
   return Occluded(hood, [&](vec3 p) { return std::min(solid(p), figure.Torso(p, 1) - 0.016F); }, 0.025F, vec3(0.55F));
 }
 
@@ -121,7 +121,7 @@ Shape Varsity(const Figure& figure) {
 }
 
 Shape Trucker(const Figure& figure) {
-  const Top top(figure, {.Layer = 3, .Sleeve = 0.38F, .Hem = 0.8F, .Gap = 0.04F});
+  const Top top(figure, {.Layer = 3, .Sleeve = 0.39F, .Hem = 0.8F, .Gap = 0.04F});
   const Cloth& cloth = top.Body;
   const Hem band = {.Width = 0.03F, .Lift = 0.0025F};
   const Outline collar =

@@ -114,7 +114,7 @@ std::vector<Design> SkirtsAndDresses() {
   return {
       {"skirt-0038-pleated",
        "Pressed pleats that swing when you turn.",
-       Separate({.Hem = 0.57F, .Folds = 20, .Pleated = true}),
+       Separate({.Hem = 0.525F, .Flare = 0.26F, .Folds = 20, .Pleated = true}),
        {{"Tartan Skirt", 0xE9B949, 0x3A3040, 0xFFFFFF, Pattern::Plaid}, {"Tennis Skirt", 0xFAF7F0, 0x2E9E6B}}},
       {"skirt-0039-midi",
        "Long, light and made for twirling.",
@@ -122,7 +122,7 @@ std::vector<Design> SkirtsAndDresses() {
        {{"Dotty Skirt", 0x2C3763, 0xFFF6E8, 0, Pattern::Dots}}},
       {"dress-0040-sun",
        "Bare shoulders and a bow.",
-       Dress({.Sleeve = 0, .Neck = 1.135F}, {.Hem = 0.52F, .Flare = 0.22F, .Full = 0.015F}),
+       Dress({.Sleeve = 0, .Neck = 1.135F}, {.Hem = 0.49F, .Flare = 0.2F, .Full = 0.015F}),
        {{"Daisy Dress", 0x6FB7EE, 0xFFFFFF, 0xFFCB3D, Pattern::Floral},
         {"Cherry Dress", 0xE5404F, 0xFFFFFF, 0x2B2230, Pattern::Dots}}},
       {"dress-0041-party",

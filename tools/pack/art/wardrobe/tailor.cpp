@@ -8,11 +8,11 @@ Field TopForm(const Figure& figure, const TopCut& cut) {
     const float along = ToArm(p).x;
     const float layer = (0.008F + 0.0105F * static_cast<float>(cut.Layer - 1)) * Mix(1, 0.8F, Ramp(1.1F, 1.2F, p.y));
     float ease = layer + (cut.Fitted ? 0 : 0.009F * Ramp(1.05F, 0.86F, p.y));
-    float sleeveEase =
-        layer + 0.007F * Ramp(0.04F, 0.3F, along) + cut.Puff * Bump(along - cut.Sleeve * 0.45F, cut.Sleeve * 0.65F);
+    float sleeveEase = Mix(layer, 0.006F + 0.68F * layer, Ramp(0.02F, 0.22F, along)) +
+                       cut.Puff * Bump(along - cut.Sleeve * 0.45F, cut.Sleeve * 0.65F);
     if (cut.Gathered) {
       ease += 0.008F * Bump(p.y - cut.Hem - 0.09F, 0.075F);
-      sleeveEase += 0.005F * Bump(along - 0.32F, 0.1F) - 0.014F * Ramp(0.33F, 0.372F, along);
+      sleeveEase += 0.005F * Bump(along - 0.32F, 0.1F) - 0.009F * Ramp(0.33F, 0.372F, along);
     }
     if (cut.Quilting > 0) {
       const auto padding = [](float x) { return std::sqrt(std::pow(std::sin(x * kPi / 0.075F), 2.0F) + 0.04F) - 0.2F; };
@@ -66,7 +66,7 @@ Top::Top(const Figure& figure, const TopCut& cut)
       Bottom([hem = cut.Hem](vec3 p) { return std::min(hem - p.y, -PastArmpit(p)); }),
       Opening(OpeningOf(cut)),
       Body(figure, TopForm(figure, cut), {{-0.56, 0.7, -0.2}, {0.56, 1.32, 0.2}}, {Neckline, Cuffs, Bottom, Opening},
-           {.Edge = 0.022F, .Tolerance = 0.0009F}) {}
+           {.Edge = cut.Quilting > 0 ? 0.02F : 0.028F, .Tolerance = 0.0013F}) {}
 
 float OnSleeve(vec3 p) {
   return -std::min(PastArmpit(p), std::abs(p.x) - 0.145F);
@@ -76,7 +76,7 @@ Legs::Legs(const Figure& figure, const LegCut& cut)
     : Waist([waist = cut.Waist](vec3 p) { return p.y - waist + 0.06F * p.z; }),
       Cuffs(Above(cut.Hem)),
       Body(figure, LegForm(figure, cut), {{-0.26, cut.Hem - 0.04F, -0.16}, {0.26, cut.Waist + 0.05F, 0.16}},
-           {Waist, Cuffs}, {.Edge = 0.023F, .Tolerance = 0.0009F}) {}
+           {Waist, Cuffs}, {.Edge = 0.028F, .Tolerance = cut.Ease < 0.005F ? 0.0009F : 0.0014F}) {}
 
 float BehindLeg(vec3 p) {
   return LegAxis(p.y).z - p.z;

@@ -37,7 +37,7 @@ float OnSleeve(vec3 p);
 
 /// The measurements of trousers or shorts.
 struct LegCut {
-  float Hem = 0.115F;
+  float Hem = 0.092F;
   float Waist = 0.875F;
   float Ease = 0.008F;  ///< Round the hips. A shirt needs it to be no more.
   Curve Slack = 0.0F;   ///< Further room round the leg, by height.

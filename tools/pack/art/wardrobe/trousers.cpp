@@ -13,10 +13,10 @@ const Curve kShorts = {{0.48, 0.017}, {0.62, 0.006}, {0.74, 0}};
 
 /// Lets the cuffs out and lifts their fronts, so that they rest on a shoe.
 vec3 OverShoes(vec3 p) {
-  const float share = Ramp(0.32F, 0.11F, p.y);
+  const float share = Ramp(0.32F, 0.1F, p.y);
   const vec3 axis = LegAxis(p.y);
   const vec3 out = p - vec3(std::copysign(axis.x, p.x), axis.y, axis.z);
-  return p + share * (glm::normalize(out) * 0.007F + vec3(0, 0.1F * std::max(out.z, 0.0F), 0.004F));
+  return p + share * (glm::normalize(out) * 0.007F + vec3(0, 0.22F * std::max(out.z, 0.0F), 0.004F));
 }
 
 Shape Begun(const Legs& legs) {

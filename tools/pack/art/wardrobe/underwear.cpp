@@ -19,11 +19,9 @@ Shape Boxers(const Figure& figure) {
 
 Shape Briefs(const Figure& figure) {
   const Field waist = [](vec3 p) { return p.y - 0.85F + 0.06F * p.z; };
-  const Field legs = [](vec3 p) {
-    return 0.672F + 0.42F * std::abs(p.x) * Mix(0.75F, 1.1F, Ramp(-0.06F, 0.06F, p.z)) - p.y - 0.02F;
-  };
+  const Field legs = [](vec3 p) { return 0.64F + 0.3F * std::abs(p.x) - p.y; };
   const Cloth cloth(figure, [&figure](vec3 p) { return figure.TorsoAndLegs(p) - kEase; },
-                    {{-0.2, 0.6, -0.15}, {0.2, 0.9, 0.15}}, {waist, legs}, {.Cell = 0.004F, .Edge = 0.018F});
+                    {{-0.2, 0.6, -0.15}, {0.2, 0.9, 0.15}}, {waist, legs}, {.Tolerance = 0.0009F});
   Shape shape{.Covers = cloth.Covers(0.012F)};
   shape.Add(cloth.Fabric());
   shape.Add(cloth.Edge(waist, {.Width = 0.02F, .Lift = 0.0012F}) + cloth.Edge(legs, {.Width = 0.007F, .Lift = 0.001F}),
@@ -35,7 +33,7 @@ Shape SportsBra(const Figure& figure) {
   const Top cuts(figure, {.Sleeve = 0, .Hem = 0.975F, .Neck = 1.125F});
   const Field form = [&figure](vec3 p) { return Blend(figure.Torso(p, 0.1F), figure.Arm(p), 0.03F) - 0.0035F; };
   const Cloth cloth(figure, form, {{-0.24, 0.92, -0.15}, {0.24, 1.3, 0.16}}, {cuts.Neckline, cuts.Cuffs, cuts.Bottom},
-                    {.Edge = 0.016F});
+                    {.Tolerance = 0.0009F});
   const Hem binding = {.Width = 0.007F, .Lift = 0.0012F};
   Shape shape{.Covers = cloth.Covers(0.014F)};
   shape.Add(cloth.Fabric());
