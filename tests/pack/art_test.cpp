@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "pack/art/figure.h"
+#include "pack/art/rig.h"
+#include "pack/art/skeleton.h"
+#include "pack/art/wardrobe/design.h"
+
+namespace Kivos::Pack {
+namespace {
+
+float ShareOf(Bone bone, vec3 p, Rig rig) {
+  const Binding binding = Bind({.Position = p}, rig);
+  EXPECT_NEAR(glm::dot(binding.Weights, glm::vec4(1)), 1, 1e-5);
+  float share = 0;
+  for (int i = 0; i < 4; ++i) share += binding.Joints[i] == static_cast<int>(bone) ? binding.Weights[i] : 0;
+  return share;
+}
+
+TEST(PackArt, WhatLiesNearALimbDoesNotFollowIt) {
+  const struct {
+    const char* What;
+    vec3 At;
+    Rig Follows;
+    Bone Wholly;
+  } cases[] = {
+      {"the inside of a sleeve", FromArm({0.3, -0.08, 0}), Rig::Cloth, Bone::LeftLowerArm},
+      {"the front of a belt", {0, 0.82, 0.1}, Rig::Cloth, Bone::Hips},
+      {"a jacket's side, beside the sleeve", {0.18, 0.9, 0}, Rig::Cloth, Bone::Spine},
+      {"the inner calf", {-0.04, 0.3, 0}, Rig::Skin, Bone::RightLowerLeg},
+      {"the chin", {0, 1.27, 0.1}, Rig::Skin, Bone::Head},
+      {"a wide skirt, below the hand", {0.33, 0.5, 0}, Rig::Skirt, Bone::LeftUpperLeg},
+  };
+  for (const auto& [what, at, rig, bone] : cases) EXPECT_GT(ShareOf(bone, at, rig), 0.49) << what;
+  EXPECT_EQ(ShareOf(Bone::LeftUpperArm, {0.18, 0.9, 0}, Rig::Cloth), 0);
+  EXPECT_EQ(ShareOf(Bone::Head, {0, 1.25, 0.07}, Rig::Cloth), 0) << "a collar";
+}
+
+TEST(PackArt, ClothesStandOffTheSkinAndHideWhatIsUnderThem) {
+  for (const BodyType type : kBodyTypes) {
+    const Figure& figure = Figure::Of(type);
+    for (const auto family : {Shirts, Outerwear, Trousers, SkirtsAndDresses}) {
+      for (const Design& design : family()) {
+        SCOPED_TRACE(design.Name + " on the " + LabelOf(type));
+        const Shape shape = design.Build(figure);
+        // Linings, which are dark, are meant to reach the skin.
+        const auto sunken = [&](const Vertex& v) { return v.Tint.x > 0.65F && !(figure.Skin(v.Position) > 0.001F); };
+        EXPECT_EQ(std::ranges::count_if(shape.Pieces.front().Geometry.Vertices, sunken), 0);
+        ASSERT_TRUE(shape.Covers);
+        const bool legwear = design.Layer == 0 && !design.Name.starts_with("dress");
+        EXPECT_LT(shape.Covers(SeenAt(figure.SkinField(), {0.05, legwear ? 0.76 : 1.05}, -1)), 0);
+        EXPECT_GT(shape.Covers(PositionOf(Bone::LeftFingers)), 0);
+        EXPECT_GT(shape.Covers(SeenAt(figure.SkinField(), {0, 1.235})), 0) << "the throat";
+      }
+    }
+  }
+}
+
+TEST(PackArt, FaceShapesDifferAndTheFirstOfEachPartIsTheFaceAtRest) {
+  const Body& body = BuildBody(BodyType::Female);
+  std::string part;
+  for (const FaceShape& shape : ListFaceShapes()) {
+    float furthest = 0;
+    for (const Part& piece : body.Parts) {
+      for (const Morph& morph : piece.Mesh.Morphs) {
+        if (!morph.Name.starts_with("head." + shape.Part) || !morph.Name.ends_with("_" + shape.Name)) continue;
+        ASSERT_EQ(morph.Positions.size(), piece.Mesh.Positions.size());
+        for (const vec3 offset : morph.Positions) furthest = std::max(furthest, glm::length(offset));
+      }
+    }
+    if (std::exchange(part, shape.Part) != shape.Part) {
+      EXPECT_EQ(furthest, 0) << shape.Name;
+    } else {
+      EXPECT_GT(furthest, 0.004) << shape.Name;
+    }
+  }
+  EXPECT_THROW(BuildWearable("hat-9999-none_skin0000", BodyType::Male), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Kivos::Pack
