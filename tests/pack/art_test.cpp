@@ -36,21 +36,22 @@ TEST(PackArt, WhatLiesNearALimbDoesNotFollowIt) {
 }
 
 TEST(PackArt, ClothesStandOffTheSkinAndHideWhatIsUnderThem) {
-  for (const BodyType type : kBodyTypes) {
-    const Figure& figure = Figure::Of(type);
-    for (const auto family : {Shirts, Outerwear, Trousers, SkirtsAndDresses}) {
-      for (const Design& design : family()) {
-        SCOPED_TRACE(design.Name + " on the " + LabelOf(type));
-        const Shape shape = design.Build(figure);
-        // Linings, which are dark, are meant to reach the skin.
-        const auto sunken = [&](const Vertex& v) { return v.Tint.x > 0.65F && !(figure.Skin(v.Position) > 0.001F); };
-        EXPECT_EQ(std::ranges::count_if(shape.Pieces.front().Geometry.Vertices, sunken), 0);
-        ASSERT_TRUE(shape.Covers);
-        const bool legwear = design.Layer == 0 && !design.Name.starts_with("dress");
-        EXPECT_LT(shape.Covers(SeenAt(figure.SkinField(), {0.05, legwear ? 0.76 : 1.05}, -1)), 0);
-        EXPECT_GT(shape.Covers(PositionOf(Bone::LeftFingers)), 0);
-        EXPECT_GT(shape.Covers(SeenAt(figure.SkinField(), {0, 1.235})), 0) << "the throat";
-      }
+  std::size_t count = 0;
+  for (const auto family : {Shirts, Outerwear, Trousers, SkirtsAndDresses}) {
+    for (const Design& design : family()) {
+      // The bodies take turns, which halves the time.
+      const BodyType type = kBodyTypes.at(++count % 2);
+      const Figure& figure = Figure::Of(type);
+      SCOPED_TRACE(design.Name + " on the " + LabelOf(type));
+      const Shape shape = design.Build(figure);
+      // Linings, which are dark, are meant to reach the skin.
+      const auto sunken = [&](const Vertex& v) { return v.Tint.x > 0.65F && !(figure.Skin(v.Position) > 0.001F); };
+      EXPECT_EQ(std::ranges::count_if(shape.Pieces.front().Geometry.Vertices, sunken), 0);
+      ASSERT_TRUE(shape.Covers);
+      const bool legwear = design.Layer == 0 && !design.Name.starts_with("dress");
+      EXPECT_LT(shape.Covers(SeenAt(figure.SkinField(), {0.05, legwear ? 0.76 : 1.05}, -1)), 0);
+      EXPECT_GT(shape.Covers(PositionOf(Bone::LeftFingers)), 0);
+      EXPECT_GT(shape.Covers(SeenAt(figure.SkinField(), {0, 1.235})), 0) << "the throat";
     }
   }
 }

@@ -59,7 +59,8 @@ TEST(ModellingKit, EveryFormFacesOutwardsAndHasItsSize) {
       {"simplified", Simplified(Sculpt(Globe, kRoom), 500), globe},
       {"bead", Bead(vec3(0), vec3(kRadius), 36), globe},
       {"mirrored", Mirrored(Bead({0.3, 0, 0}, vec3(kRadius), 36)), globe},
-      {"ring", Tube(Ring(vec3(0), {1, 2, 3}, 1, 48), {.Radius = kRadius, .Sides = 24}), 2 * kPi * kPi * kRadius * kRadius},
+      {"ring", Tube(Ring(vec3(0), {1, 2, 3}, 1, 48), {.Radius = kRadius, .Sides = 24}),
+       2 * kPi * kPi * kRadius * kRadius},
       {"cone", Placed(Lathe({{0, 0}, {1, 0}, {0, 3}}, 48), {1, 0, 0}, {0, 0, 1}), kPi},
   };
   for (const auto& [name, form, volume] : cases) EXPECT_NEAR(Volume(form) / volume, 1, 0.04) << name;
