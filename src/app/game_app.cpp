@@ -18,11 +18,11 @@ Task<> GameApp::StartUp() {
 
   context.StartRuzoduDervice();
 
-  // context.StartAssetService();
-  // context.StartAssetManager();
-  // context.StartClosetManager();
+  context.StartAssetService();
+  context.StartAssetManager();
+  context.StartClosetManager();
 
-  // context.StartAvatarDefinitionManager();
+  context.StartAvatarDefinitionManager();
 
   // context.StartAutoLoginService();
 
@@ -36,7 +36,7 @@ Task<> GameApp::StartUp() {
   // context.StartStoreService();
   // context.StartTimerSyncService();
 
-  // if (!context.Find<Content::ICatalogSyncService>()) context.StartCatalogSyncService();
+  if (!context.Find<Content::ICatalogSyncService>()) context.StartCatalogSyncService();
 
   // context.StartTransitionService();
   // co_await context.StartScreenService();

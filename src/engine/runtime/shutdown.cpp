@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include "engine/bundles/bundle_system.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/scene_manager.h"
 #include "platform/log.h"
@@ -17,6 +18,7 @@ Event<>& Quitting() {
 void ShutDown() {
   LoggingErrors([] { Quitting().Invoke(); });
   SceneManager::Instance().Clear();
+  BundleSystem::ResetInstance();
   // Unwinding one waiter can post the unwinding of the next, or start one last piece of pool work.
   constexpr int kRounds = 3;
   for (int round = 0; round < kRounds; ++round) {
