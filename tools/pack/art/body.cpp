@@ -23,9 +23,12 @@ Model Plain(Mesh mesh) {
   return Finish(shape, {}).front().Mesh;
 }
 
-/// A mannequin without fingers, feet or creases, whose normals point the way that cloth is pressed.
+/// A mannequin whose normals give the way that cloth is pressed. It has no neck, so that a hood goes down under a
+/// jacket instead of standing up round the nape.
 Mesh LookUpOf(const Figure& figure) {
-  const Field solid = [&](vec3 p) { return Blend(figure.TorsoAndLegs(p), figure.Arm(p), 0.03F); };
+  const Field solid = [&](vec3 p) {
+    return Clip(Blend(figure.TorsoAndLegs(p), figure.Arm(p), 0.03F), p.y - 1.21F, 0.04F);
+  };
   return Sculpt(solid, kBounds, {.Cell = 0.009F, .Edge = 0.024F, .Tolerance = 0.004F});
 }
 

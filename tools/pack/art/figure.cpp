@@ -12,6 +12,17 @@ float Leg(const Figure& figure, vec3 p, float slack) {
   return Clip(Clip(column, p.y - 0.80F, 0.09F), 0.03F - p.y, 0.02F);
 }
 
+/// Everything behind the ball of the left foot, and four toes in front of it.
+float Toes(vec3 p) {
+  float toes = p.z - 0.075F;
+  // Each toe is (its place across the foot, where it ends, its radius).
+  for (const vec3 toe : {vec3(0.093, 0.121, 0.0155), vec3(0.116, 0.128, 0.0115), vec3(0.133, 0.122, 0.0105),
+                         vec3(0.148, 0.11, 0.0095)}) {
+    toes = Blend(toes, Limb(p, {toe.x, 0.022, 0.075}, {toe.x, toe.z, toe.y}, 0.028F, toe.z), 0.005F);
+  }
+  return toes;
+}
+
 }  // namespace
 
 vec3 ToArm(vec3 p) {
@@ -128,7 +139,9 @@ float Figure::Head(vec3 p) const {
 
 float Figure::Skin(vec3 p) const {
   const float upper = Blend(TorsoAndLegs(p), Blend(Arm(p), Hand(p), 0.018F), 0.03F);
-  return p.y < 0.5F ? Blend(upper, Foot(p), 0.03F) : Blend(upper, Head(p), 0.03F);
+  if (p.y < 0.5F) return Blend(upper, Clip(Foot(p), Toes(Left(p)), 0.006F), 0.03F);
+  const float navel = 0.004F * Bump(glm::distance(p, vec3(0, 0.895, Bare.Front(0.895F))), 0.012F);
+  return Blend(upper + navel, Head(p), 0.03F);
 }
 
 Field Figure::HeadField() const {

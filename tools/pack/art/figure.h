@@ -65,6 +65,7 @@ struct Figure {
   float Hand(vec3 p) const;
   /// The torso and both legs down to the ankles, the legs `slack` thicker than they are.
   float TorsoAndLegs(vec3 p, float slack = 0) const;
+  /// As a sock makes it, without toes.
   float Foot(vec3 p) const;
   /// Without nose and ears.
   float Head(vec3 p) const;

@@ -34,7 +34,7 @@ Mesh Flicks(const Eye& eye, int count, float from, float to, float length) {
     const vec2 curl(0, std::copysign(0.3F * reach, t));
     const Path path = {eye.On(eye.Rim(t, 0.001F), 0.003F), eye.On(eye.Rim(t * 0.92F, 0.6F * reach), 0.005F),
                        eye.On(eye.Rim(t * 0.86F, reach) + curl, 0.007F)};
-    mesh += Tube(Spline(path, 4), {.Radius = {{0, t > 0 ? 0.0026 : 0.0014}, {1, 0.0005}}, .Sides = 5});
+    mesh += Tube(Spline(path, 3), {.Radius = {{0, t > 0 ? 0.0028 : 0.0016}, {1, 0.0005}}, .Sides = 4});
   }
   return mesh;
 }
@@ -80,7 +80,7 @@ std::vector<Design> BrowsAndLashes() {
       {"eyelashes-0012-doll",
        "Long above, fine below.",
        Lashes([](const Eye& eye) {
-         return Flicks(eye, 6, 0.075F, 0.32F, 0.015F) + Flicks(eye, 3, -0.06F, -0.17F, 0.008F);
+         return Flicks(eye, 5, 0.075F, 0.3F, 0.015F) + Flicks(eye, 2, -0.07F, -0.14F, 0.008F);
        }),
        {{"Doll Lashes", 0x241719}}},
       {"eyelashes-0013-wing",

@@ -9,8 +9,8 @@ constexpr Box kLeftFoot = {{0.02, -0.03, -0.1}, {0.2, 0.42, 0.2}};
 auto Socks(float height) {
   return [height](const Figure& figure) {
     const Field top = Below(height);
-    const Cloth cloth(figure, Grown(figure.SkinField(), 0.0022F), kLeftFoot, {top},
-                      {.Edge = 0.03F, .Tolerance = 0.0012F});
+    const Field form = [&figure](vec3 p) { return Blend(figure.TorsoAndLegs(p), figure.Foot(p), 0.03F) - 0.0022F; };
+    const Cloth cloth(figure, form, kLeftFoot, {top}, {.Edge = 0.03F, .Tolerance = 0.0012F});
     const Field toe = [](vec3 p) { return 0.105F - p.z; };
     const Field heel = [](vec3 p) { return p.y + p.z - 0.015F; };
     Shape shape{.Covers = Below(height - 0.012F)};

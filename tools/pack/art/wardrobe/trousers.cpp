@@ -95,7 +95,7 @@ Shape Joggers(const Figure& figure) {
 }
 
 Shape Leggings(const Figure& figure) {
-  const Legs legs(figure, {.Hem = 0.105F, .Waist = 0.89F, .Slack = {{0.45, -0.002}, {0.58, 0}}});
+  const Legs legs(figure, {.Hem = 0.122F, .Waist = 0.89F, .Slack = {{0.45, -0.002}, {0.58, 0}}});
   Shape shape = Begun(legs);
   shape.Add(legs.Body.Edge(legs.Cuffs, {.Lift = 0.001F}) + legs.Body.Edge(legs.Waist, kWaistband), Paint::Accent);
   return shape;
