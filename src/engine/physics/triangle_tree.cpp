@@ -32,7 +32,7 @@ TriangleTree::TriangleTree(const Mesh& mesh) {
     throw Error(QString("The mesh \"%1\" has a vertex index out of range.").arg(mesh.Name));
   }
   scene_ = rtcNewScene(Device());
-  rtcSetSceneFlags(scene_, RTC_SCENE_FLAG_ROBUST);  // No ray slips between two triangles.
+  rtcSetSceneFlags(scene_, RTC_SCENE_FLAG_ROBUST);  // Rays along an edge do not slip between its triangles.
   rtcSetSceneBuildQuality(scene_, RTC_BUILD_QUALITY_LOW);
   if (triangles.size() >= 3) {
     RTCGeometry geometry = rtcNewGeometry(Device(), RTC_GEOMETRY_TYPE_TRIANGLE);
