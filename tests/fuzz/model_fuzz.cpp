@@ -8,7 +8,8 @@ using namespace Kivos;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Engine::Model model;
   try {
-    model = Engine::LoadGltf(QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    model =
+        Engine::LoadGltf(QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   } catch (const Error&) {
     return 0;
   }

@@ -4,9 +4,12 @@
 #include <QThreadPool>
 
 #include "pack/listings.h"
+#include "pack/motion/clips.h"
 #include "pack/output/engine_models.h"
 #include "pack/output/pack_writer.h"
 #include "pack/records.h"
+#include "pack/studio/celebration.h"
+#include "pack/studio/thumbnails.h"
 #include "platform/json/json.h"
 
 namespace Kivos::Pack {
@@ -48,7 +51,11 @@ std::vector<int> RunsOf(const std::vector<bool>& flags) {
 
 void AddBody(PackWriter& pack, BodyType type) {
   const Body& body = BuildBody(type);
-  pack.AddBody(LabelOf(type), SkinnedModel(body.Parts), ResourcesModel(body, type), {});
+  Engine::Model idle = SkeletonModel();
+  idle.Controller = std::make_shared<Engine::AnimatorController>(BuildIdleAnimator(type));
+  for (const Engine::AnimatorState& state : idle.Controller->States) idle.Clips.push_back(state.Clip);
+  pack.AddBody(LabelOf(type), SkinnedModel(body.Parts), ResourcesModel(body, type), idle);
+  for (const auto& clip : BuildClips(type)) pack.AddClip(LabelOf(type), {.Nodes = idle.Nodes, .Clips = {clip}});
   for (const Models::SkinColorPreset& preset : SkinColors().SkinColors) pack.AddSkinColor(preset.Name, LabelOf(type));
 }
 
@@ -77,6 +84,27 @@ void AddRecords(PackWriter& pack) {
   pack.AddRecord("AssetIndexFace", Json::ToFieldJson(FaceCatalog()));
 }
 
+/// On the main thread, which the renderer belongs to.
+void AddPictures(PackWriter& pack, const Progress& progress) {
+  Studio studio;
+  const auto total = static_cast<int>(ListWearables().size() + ListFaceShapes().size());
+  int done = 0;
+  for (const WearableInfo& info : ListWearables()) {
+    pack.AddThumbnail(QString::fromStdString(info.Id), WearableThumbnail(studio, info));
+    progress("Thumbnails", ++done, total);
+  }
+  for (const FaceShape& shape : ListFaceShapes()) {
+    for (const BodyType type : kBodyTypes) {
+      pack.AddFaceThumbnail(QString::fromStdString(shape.Part), QString::fromStdString(shape.Name), LabelOf(type),
+                            FaceThumbnail(studio, shape, type));
+    }
+    progress("Thumbnails", ++done, total);
+  }
+  pack.AddMissingThumbnail(MissingThumbnail(studio));
+  pack.AddVideo("celebration.mp4", CelebrationVideo(studio));
+  progress("Video", 1, 1);
+}
+
 void Generate(const QString& directory, const Progress& progress) {
   PackWriter pack(directory);
   const std::vector<WearableInfo>& wearables = ListWearables();
@@ -84,6 +112,7 @@ void Generate(const QString& directory, const Progress& progress) {
   InParallel("Bodies", 2, progress, [&](int i) { AddBody(pack, kBodyTypes.at(i)); });
   InParallel("Wearables", 2 * count, progress,
              [&](int i) { AddWearable(pack, wearables[i / 2], kBodyTypes.at(i % 2)); });
+  AddPictures(pack, progress);
   AddRecords(pack);
   AddListings(pack, wearables);
   pack.WriteCatalogs();

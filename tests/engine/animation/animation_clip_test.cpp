@@ -18,13 +18,16 @@ TEST(AnimationTrackTest, SamplesBetweenAndBeyondItsKeys) {
       {Interpolation::CubicSpline, 2, 17}, {Interpolation::CubicSpline, 9, 20},
   };
   for (const auto& [mode, time, value] : cases) {
-    const AnimationTrack track{"", TrackProperty::Position, mode, {1, 3}, mode == Interpolation::CubicSpline ? spline : plain};
+    const AnimationTrack track{
+        "", TrackProperty::Position, mode, {1, 3}, mode == Interpolation::CubicSpline ? spline : plain};
     EXPECT_FLOAT_EQ(track.Sample(time).x, value) << static_cast<int>(mode) << " at " << time;
   }
 }
 
 TEST(AnimationTrackTest, RotationsTakeTheShortWayRound) {
-  const auto turn = [](float degrees) { return AsTrackValue(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1))); };
+  const auto turn = [](float degrees) {
+    return AsTrackValue(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+  };
   const AnimationTrack track{.Times = {0, 1}, .Values = {turn(170), turn(-170)}};
   EXPECT_NEAR((AsRotation(track.Sample(0.5F)) * glm::vec3(1, 0, 0)).x, -1, 1e-5);
 }

@@ -11,7 +11,8 @@ using testing::ElementsAre;
 
 /// One second in which the bone moves along x.
 std::shared_ptr<const AnimationClip> Slide(const char* name, const char* bone, float from, float to, bool looping) {
-  const AnimationTrack track{bone, TrackProperty::Position, Interpolation::Linear, {0, 1}, {{from, 0, 0, 0}, {to, 0, 0, 0}}};
+  const AnimationTrack track{
+      bone, TrackProperty::Position, Interpolation::Linear, {0, 1}, {{from, 0, 0, 0}, {to, 0, 0, 0}}};
   return std::make_shared<AnimationClip>(name, 1, looping, std::vector{track});
 }
 
@@ -98,7 +99,8 @@ TEST_F(AnimatorTest, GoesOnWithASkeletonThatWasRebuilt) {
 
 TEST_F(AnimatorTest, AGraphHoldsOneClipAtItsTimeAndThenGivesWay) {
   auto clip = std::make_shared<AnimationClip>(*Slide("wave", "Foot", 0, 8, false));
-  clip->Tracks.push_back({"smile", TrackProperty::BlendShapeWeight, Interpolation::Linear, {0, 1}, {glm::vec4(0), {100, 0, 0, 0}}});
+  clip->Tracks.push_back(
+      {"smile", TrackProperty::BlendShapeWeight, Interpolation::Linear, {0, 1}, {glm::vec4(0), {100, 0, 0, 0}}});
   auto& face = Show<SkinnedMeshRenderer>(Rectangle({0, 0}, {1, 1}), nullptr);
   face.SharedMesh()->BlendShapes = {{.Name = "frown"}, {.Name = "smile"}};
   face.Object().SetParent(&Figure);
@@ -123,12 +125,16 @@ TEST_F(AnimatorTest, AGraphHoldsOneClipAtItsTimeAndThenGivesWay) {
 
 TEST(AnimatorControllerTest, RefusesWhatItCannotPlay) {
   const std::pair<const char*, const char*> damages[] = {
-      {R"("states")", R"("other")"},           {R"("clip": "kick")", R"("clip": "jump")"},
-      {R"("to": "Kick")", R"("to": "Jump")"},  {R"("trigger": "kick")", R"("trigger": "jump")"},
-      {R"("exitTime": 1)", R"("exitTime": 2)"}, {R"("duration": 0.5)", R"("duration": -1)"},
+      {R"("states")", R"("other")"},
+      {R"("clip": "kick")", R"("clip": "jump")"},
+      {R"("to": "Kick")", R"("to": "Jump")"},
+      {R"("trigger": "kick")", R"("trigger": "jump")"},
+      {R"("exitTime": 1)", R"("exitTime": 2)"},
+      {R"("duration": 0.5)", R"("duration": -1)"},
   };
   for (const auto& [sound, damaged] : damages) {
-    EXPECT_THROW(AnimatorController::FromJson(QByteArray(kController).replace(sound, damaged), kClips), Error) << damaged;
+    EXPECT_THROW(AnimatorController::FromJson(QByteArray(kController).replace(sound, damaged), kClips), Error)
+        << damaged;
   }
 }
 

@@ -107,8 +107,12 @@ TEST_F(GltfTest, AStandardMaterialIsReadFromItsFactors) {
 }
 
 TEST_F(GltfTest, DamageIsRefusedWithItsReason) {
-  const auto json = [](const char* sound, const QByteArray& damaged) { return Glb(QByteArray(kJson).replace(sound, damaged)); };
-  const auto data = [](int at, const QByteArray& damaged) { return Glb(kJson, Binary().replace(at, damaged.size(), damaged)); };
+  const auto json = [](const char* sound, const QByteArray& damaged) {
+    return Glb(QByteArray(kJson).replace(sound, damaged));
+  };
+  const auto data = [](int at, const QByteArray& damaged) {
+    return Glb(kJson, Binary().replace(at, damaged.size(), damaged));
+  };
   const std::pair<QByteArray, const char*> cases[] = {
       {"", "not binary glTF"},
       {Glb(kJson).chopped(4), "cut short"},
@@ -125,7 +129,8 @@ TEST_F(GltfTest, DamageIsRefusedWithItsReason) {
       {json(R"("material": 0)", R"("material": 1)"), "no material number 1"},
       {json(R"("byteLength": 96,)", R"("byteLength": 92,)"), "outside its buffer view"},
       {json(R"("byteOffset": 288)", R"("byteOffset": 9000000)"), "outside its buffer"},
-      {json(R"({"componentType": 5126, "count": 4,)", R"({"componentType": 5126, "count": 2000000000,)"), "far more data"},
+      {json(R"({"componentType": 5126, "count": 4,)", R"({"componentType": 5126, "count": 2000000000,)"),
+       "far more data"},
       {json(R"("children": [1])", R"("children": [1, 2])"), "its own ancestor"},
       {json(R"("bufferView": 2, "mimeType": "image/png")", R"("uri": "/etc/passwd")"), "not inside the file"},
   };

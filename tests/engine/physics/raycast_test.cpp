@@ -80,7 +80,8 @@ TEST_F(RaycastTest, ALargeBatchAnswersEachRayInItsPlace) {
 
   const std::vector<RaycastHit> hits = RaycastBatch(rays);
   ASSERT_EQ(hits.size(), rays.size());
-  for (std::size_t i = 0; i < hits.size(); ++i) ASSERT_NEAR(glm::distance(hits[i].Point, -rays[i].Direction), 0, 1e-3) << i;
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    ASSERT_NEAR(glm::distance(hits[i].Point, -rays[i].Direction), 0, 1e-3) << i;
 }
 
 }  // namespace

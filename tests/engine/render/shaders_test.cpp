@@ -15,7 +15,8 @@ class ShadersTest : public DrawingTest {
 
 int LargestDifference(const QImage& a, const QImage& b) {
   int largest = 0;
-  for (qsizetype i = 0; i < a.sizeInBytes(); ++i) largest = std::max(largest, std::abs(a.constBits()[i] - b.constBits()[i]));
+  for (qsizetype i = 0; i < a.sizeInBytes(); ++i)
+    largest = std::max(largest, std::abs(a.constBits()[i] - b.constBits()[i]));
   return largest;
 }
 
@@ -53,8 +54,10 @@ TEST_F(ShadersTest, AnEyeHasAPupilAnIrisAWhiteAndACatchlight) {
 
 TEST_F(ShadersTest, EachLightOfTheRigBrightensItsOwnSide) {
   Shape.SharedMaterial()->SetColor("_BaseColor", {0.6F, 0.6F, 0.6F});
-  const std::pair<Light*, glm::vec2> sides[] = {{&Lights.Key, {-0.5F, 0.5F}}, {&Lights.Back, {0.76F, 0.4F}},
-                                                {&Lights.Sky, {0, 0.8F}}, {&Lights.Ground, {0, -0.8F}}};
+  const std::pair<Light*, glm::vec2> sides[] = {{&Lights.Key, {-0.5F, 0.5F}},
+                                                {&Lights.Back, {0.76F, 0.4F}},
+                                                {&Lights.Sky, {0, 0.8F}},
+                                                {&Lights.Ground, {0, -0.8F}}};
   for (const auto& [light, side] : sides) light->SetEnabled(false);
   EXPECT_TRUE(Covered(Frame()).isEmpty());
 
