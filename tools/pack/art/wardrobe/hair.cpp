@@ -179,11 +179,11 @@ Shape Tousled(const Figure& /*figure*/) {
 }
 
 Shape Quiff(const Figure& /*figure*/) {
-  Mesh mesh = ShortBackAndSides() + Paired(Lock(Combed({50, 34}, {125, 40}, kLying), 0.085F) +
-                                           Lock(Combed({60, 18}, {125, 16}, kLying), 0.06F));
-  for (const float x : {-1.5F, -0.5F, 0.5F, 1.5F}) {
-    const Curve lift = {{0, 0.012}, {0.35, 0.026}, {1, 0.012}};
-    mesh += Lock(Combed({x * 24, 52}, {180 - x * 27, 42}, lift), 0.095F, Taper::Pointed, 0.5F);
+  Mesh mesh;
+  for (const float x : {-2.5F, -1.5F, -0.5F, 0.5F, 1.5F, 2.5F}) {
+    const Curve lift = {{0, 0.004}, {0.35, 0.027F - 0.005F * std::abs(x)}, {1, 0.009}};
+    mesh += Lock(Combed({x * 23, 52 - 6 * std::abs(x)}, {180 - x * 19, 20 + 3 * std::abs(x)}, lift), 0.09F,
+                 Taper::Pointed, 0.5F);
   }
   // The wave rises from the brow and breaks to the right, each lock over the last.
   for (const float around : {-30.0F, -12.0F, 6.0F, 24.0F, 41.0F}) {
@@ -193,7 +193,7 @@ Shape Quiff(const Figure& /*figure*/) {
                        Scalp(around * 1.2F - 62, 60, height * 1.08F)};
     mesh += Lock(wave, 0.08F, Taper::Pointed, 0.72F);
   }
-  return HairOf(mesh);
+  return HairOf(mesh, 0.7F);
 }
 
 Shape Spikes(const Figure& /*figure*/) {

@@ -34,10 +34,10 @@ Mesh Hood(const Figure& figure, float gap) {
   const float back = -figure.Draped.Back(1.15F) - 0.022F;
   const float front = figure.Draped.Front(1.17F) + 0.02F;
   const Path roll = Spline({{gap, 1.172, front},
-                            {wide * 0.8F, 1.212, 0.045},
-                            {wide, 1.232, -0.025},
-                            {wide * 0.7F, 1.236, back},
-                            {0, 1.23, back - 0.018F}},
+                            {wide * 0.9F, 1.205, 0.05},
+                            {wide * 1.15F, 1.222, -0.025},
+                            {wide * 0.85F, 1.218, back - 0.006F},
+                            {0, 1.208, back - 0.026F}},
                            10);
   const Field solid = [=](vec3 p) {
     float distance = 1;
@@ -45,7 +45,7 @@ Mesh Hood(const Figure& figure, float gap) {
       const float radius = 0.012F + 0.0016F * static_cast<float>(i);
       distance = std::min(distance, Limb(Left(p), roll[i - 1], roll[i], radius - 0.0016F, radius));
     }
-    return Blend(distance, Ellipsoid(p, {0, 1.17, back - 0.004F}, {0.112, 0.088, 0.042}), 0.025F);
+    return Blend(distance, Ellipsoid(p, {0, 1.152, back - 0.006F}, {0.112, 0.088, 0.042}), 0.025F);
   };
   const Mesh hood = Sculpt(solid, {{-0.2, 1.05, -0.22}, {0.2, 1.32, 0.16}}, {.Edge = 0.026F, .Tolerance = 0.0013F});
   return Occluded(hood, [&](vec3 p) { return std::min(solid(p), figure.Torso(p, 1) - 0.016F); }, 0.025F, vec3(0.55F));
