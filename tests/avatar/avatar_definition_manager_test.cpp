@@ -9,10 +9,10 @@ namespace {
 
 using Core::RendererStatus;
 using Testing::Await;
-using Testing::StepFrames;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+using Testing::StepFrames;
 using testing::UnorderedElementsAreArray;
 using Kind = Models::Subcategory::Type;
 
@@ -35,12 +35,11 @@ class ManagerTest : public AvatarTest {
  protected:
   ManagerTest() {
     Bus().Subscribe(EventTypes::CharacterBuildComplete, &Manager(), [this] { ++Builds; });
-    Bus().Subscribe(EventTypes::AtelixSelectedButtonChange, &Manager(), [this](const QString& name) { Selected.append(name); });
+    Bus().Subscribe(EventTypes::AtelixSelectedButtonChange, &Manager(),
+                    [this](const QString& name) { Selected.append(name); });
   }
 
-  static QString LastNose() {
-    return Actor().AvatarHead().ShapeCollection("nose").rbegin()->first;
-  }
+  static QString LastNose() { return Actor().AvatarHead().ShapeCollection("nose").rbegin()->first; }
   static bool ShowsANose() { return !ShownShapes().filter(".nose_").isEmpty(); }
 
   StatusRecorder& Status = Context().Install<Core::IStatusChannel, StatusRecorder>();
@@ -88,7 +87,8 @@ TEST_F(ManagerTest, AFailedLoadIsReportedAndLeavesTheAvatarAsItWas) {
     SCOPED_TRACE(json);
     const QString before = Definition().ToJson();
     Status.Sent.clear();
-    EXPECT_THROW(Await(Manager().LoadAvatarDefinition(Models::KivosAvatarDefinition::FromJson(json), true, true)), Error);
+    EXPECT_THROW(Await(Manager().LoadAvatarDefinition(Models::KivosAvatarDefinition::FromJson(json), true, true)),
+                 Error);
     EXPECT_THAT(Status.Sent, ElementsAre(RendererStatus::BUSY_AVATAR_LOADING, RendererStatus::ERROR_AVATAR));
     EXPECT_TRUE(Actor().Object().ActiveSelf());
     EXPECT_EQ(Definition().ToJson(), before);
@@ -107,7 +107,8 @@ TEST_F(ManagerTest, OverlappingChangesEachBuildOnTheLast) {
   Forget(Manager().AddClothingAsset(Ids("glasses").front()));
   Undo();
 
-  EXPECT_THAT(*Definition().Clothes, UnorderedElementsAreArray(*Context().UmaMap().GetDefaultOutfitForBodyType("male") + wanted));
+  EXPECT_THAT(*Definition().Clothes,
+              UnorderedElementsAreArray(*Context().UmaMap().GetDefaultOutfitForBodyType("male") + wanted));
   for (const QString& id : wanted) EXPECT_TRUE(Context().UmaMap().IsActiveAvatarWearingRecipe("m_" + id + "_recipe"));
 }
 
@@ -159,7 +160,8 @@ TEST_F(ManagerTest, UndoTakesBackOneColour) {
     Undo();
     EXPECT_EQ(look(), before);
   }
-  EXPECT_THAT(Selected, ElementsAre("EyeColor_DarkBrown", "HairColor_DarkBrown", "HairColor_DarkBrown", "HairColor_DarkBrown", "skinColor_v0003"));
+  EXPECT_THAT(Selected, ElementsAre("EyeColor_DarkBrown", "HairColor_DarkBrown", "HairColor_DarkBrown",
+                                    "HairColor_DarkBrown", "skinColor_v0003"));
 
   EXPECT_THROW(Await(Manager().SetSkinColor("plaid")), Error);
   EXPECT_EQ(look(), before);
@@ -283,7 +285,8 @@ TEST_F(ManagerTest, ShowAvatarWaitsForAnActor) {
 }
 
 TEST(RecipeNames, GiveAssetIds) {
-  EXPECT_EQ(UmaKivoActor::ConvertFromRecipeNameToAssetName("m_hair-0056-tikTok_skin0000_recipe"), "hair-0056-tikTok_skin0000");
+  EXPECT_EQ(UmaKivoActor::ConvertFromRecipeNameToAssetName("m_hair-0056-tikTok_skin0000_recipe"),
+            "hair-0056-tikTok_skin0000");
   EXPECT_EQ(UmaKivoActor::ConvertFromRecipeNameToAssetName("m_hair-0056-tikTok_recipe"), "hair-0056-tikTok");
   EXPECT_EQ(UmaKivoActor::ConvertFromRecipeNameToAssetName("m_recipe"), "");
 }

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <random>
 
 #include "avatar/wardrobe/outfit_queries.h"
@@ -39,7 +40,8 @@ class RandomChangesTest : public AvatarTest, public testing::WithParamInterface<
         [&] { Actor().SetSlotFace(face.Subcategory, face.AssetName); },
         [&] { Manager().UnequipSubcategory({face.Subcategory, Kind::FaceElement}); },
         [&] {
-          const auto definition = Manager().GetDefaultKivoForBodyType(Below(4) == 0 ? Pick(QStringList{"male", "female"}) : GetParam());
+          const auto definition =
+              Manager().GetDefaultKivoForBodyType(Below(4) == 0 ? Pick(QStringList{"male", "female"}) : GetParam());
           QStringList clothes = *definition->Clothes;
           for (int i = Below(8); i > 0; --i) clothes.append(Pick(Ids()));
           definition->Clothes = Models::MakeClothes(clothes);
@@ -53,7 +55,8 @@ class RandomChangesTest : public AvatarTest, public testing::WithParamInterface<
     const Outfit outfit = Manager().GetCurrentKivoClothingContainers();
     const Outfit tops = TopsOf(outfit);
     const bool male = Definition().BodyTypeLabel == "male";
-    EXPECT_TRUE(FirstWithId(outfit, male ? "underwearBottom-0001-boxers_skin0000" : "underwearBottom-0002-panties_skin0000"));
+    EXPECT_TRUE(
+        FirstWithId(outfit, male ? "underwearBottom-0001-boxers_skin0000" : "underwearBottom-0002-panties_skin0000"));
     if (!male && tops.empty()) EXPECT_TRUE(FirstWithId(outfit, "underwearTop-0003-bra_skin0000"));
     if (!male && tops.size() > 1) EXPECT_FALSE(FirstInSlot(outfit, WardrobeSlot::underwearTop));
     for (const auto& top : tops) EXPECT_EQ(FirstOnLayer(tops, top->CollisionData.Layer), top);
@@ -70,13 +73,15 @@ class RandomChangesTest : public AvatarTest, public testing::WithParamInterface<
     for (const auto& container : Manager().GetCurrentKivoClothingContainers()) {
       EXPECT_EQ(Assets().LoadedContainerFromAssetId(container->assetId, definition.BodyTypeLabel), container);
       for (const auto& slot : container->Slots) {
-        EXPECT_EQ(std::ranges::count(Actor().Avatar().Data().Recipe.Slots, slot, &Engine::SlotData::Asset), 1) << slot->Name.toStdString();
+        EXPECT_EQ(std::ranges::count(Actor().Avatar().Data().Recipe.Slots, slot, &Engine::SlotData::Asset), 1)
+            << slot->Name.toStdString();
       }
     }
 
     EXPECT_TRUE(Actor().HasEyeColor(definition.EyeColor) && Actor().HasHairColor(definition.HairColor) &&
                 Actor().HasEyebrowColor(definition.EyebrowColor));
-    const auto skin = std::ranges::find(SkinColorController::GetAllSkinColors(), definition.SkinColor, &Models::SkinColorPreset::Name);
+    const auto skin = std::ranges::find(SkinColorController::GetAllSkinColors(), definition.SkinColor,
+                                        &Models::SkinColorPreset::Name);
     EXPECT_EQ(MaterialWith(Engine::ShaderNames::Skin).GetColor("_PSkinColor"), skin->SkinColor);
 
     QSet<QString> chosen;
@@ -92,7 +97,8 @@ class RandomChangesTest : public AvatarTest, public testing::WithParamInterface<
   void ExpectSharedVerticesAreRestored() {
     for (const Engine::SlotData& slot : Actor().Avatar().Data().Recipe.Slots) {
       const auto pristine = pristine_.constFind(slot.SlotName());
-      if (pristine != pristine_.constEnd()) EXPECT_EQ(Fingerprint(*slot.Asset), *pristine) << slot.SlotName().toStdString();
+      if (pristine != pristine_.constEnd())
+        EXPECT_EQ(Fingerprint(*slot.Asset), *pristine) << slot.SlotName().toStdString();
     }
   }
 
@@ -133,7 +139,8 @@ TEST_P(RandomChangesTest, KeepTheAvatarSound) {
   EXPECT_TRUE(Log.Contains("Performing Deformation"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, RandomChangesTest, testing::Values("female", "male"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Bodies, RandomChangesTest, testing::Values("female", "male"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace Kivos::Avatars

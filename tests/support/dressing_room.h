@@ -27,7 +27,8 @@ class DressingRoom {
     auto& assets = Context().Install<Content::AssetManager>(Context().Install<Content::AssetService>());
     assets.SetAssetIndex(Json::FromFieldJson<Models::AssetIndex>(Platform::ReadFile(KIVOS_PACK_DIR "/index.json")));
     Await(assets.InitializeContentConfiguration());
-    for (const char* label : {Avatars::kFemaleRace, Avatars::kMaleRace}) assets.LoadResourceLocationsFromIndexServer(label);
+    for (const char* label : {Avatars::kFemaleRace, Avatars::kMaleRace})
+      assets.LoadResourceLocationsFromIndexServer(label);
     Context().Install<Avatars::AvatarDefinitionManager>(assets, Context().UmaMap());
     Avatars::CreateAvatarObject();
     StepFrames(3);

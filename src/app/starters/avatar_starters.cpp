@@ -1,3 +1,4 @@
+#include "app/backend_avatar_storage.h"
 #include "avatar/avatar_definition_manager.h"
 #include "avatar/uma_map.h"
 #include "avatar/wardrobe/deformation/collision_system.h"
@@ -7,6 +8,7 @@ namespace Kivos::Core {
 
 void KivosAppContext::StartAvatarDefinitionManager() {
   Install<Avatars::AvatarDefinitionManager>(AssetManager(), UmaMap());
+  if (Find<Services::RuzoduDervice>()) Install<Avatars::IAvatarStorage, App::BackendAvatarStorage>();
 }
 
 Avatars::ICollisionSystem& KivosAppContext::CollisionSystem() {

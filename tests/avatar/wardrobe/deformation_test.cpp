@@ -13,7 +13,8 @@ using testing::ElementsAre;
 /// A square that faces +z, at height `z`.
 std::shared_ptr<Engine::Mesh> Sheet(float z, float halfSide) {
   auto mesh = std::make_shared<Engine::Mesh>();
-  mesh->Vertices = {{-halfSide, -halfSide, z}, {halfSide, -halfSide, z}, {halfSide, halfSide, z}, {-halfSide, halfSide, z}};
+  mesh->Vertices = {
+      {-halfSide, -halfSide, z}, {halfSide, -halfSide, z}, {halfSide, halfSide, z}, {-halfSide, halfSide, z}};
   mesh->Normals.assign(4, {0, 0, 1});
   mesh->SubMeshes = {{{0, 1, 2, 0, 2, 3}}};
   return mesh;
@@ -59,7 +60,8 @@ TEST_F(DeformationTest, TheNearestSearchGivesWhatBruteForceGivesTiesIncluded) {
   const NormalLookUpMap map(search, lookUp, normals);
 
   for (std::size_t k = 0; k < search.size(); ++k) {
-    const auto nearest = std::ranges::min_element(lookUp, {}, [&](glm::vec3 point) { return glm::distance(point, search[k]); });
+    const auto nearest =
+        std::ranges::min_element(lookUp, {}, [&](glm::vec3 point) { return glm::distance(point, search[k]); });
     ASSERT_EQ(map.GetCastNormalFromVertIndex(k).x, static_cast<float>(lookUp.begin() - nearest)) << "vertex " << k;
   }
 }
@@ -79,10 +81,8 @@ TEST_F(DeformationTest, AVertexGoesUnderTheGarmentThatItsRayMeetsBeforeTheSkin) 
     float Inner, Outer, Skin, Expected;
   };
   const Case cases[] = {
-      {"poking through", 0.06F, 0.04F, 0, 0.03F},
-      {"just under it", 0.035F, 0.04F, 0, 0.03F},
-      {"well under it", 0.01F, 0.04F, 0, 0.01F},
-      {"the skin comes first", 0.06F, 0.04F, 0.05F, 0.06F},
+      {"poking through", 0.06F, 0.04F, 0, 0.03F}, {"just under it", 0.035F, 0.04F, 0, 0.03F},
+      {"well under it", 0.01F, 0.04F, 0, 0.01F},  {"the skin comes first", 0.06F, 0.04F, 0.05F, 0.06F},
       {"out of reach", 0.30F, 0.04F, 0, 0.30F},
   };
   for (const Case& c : cases) {
@@ -92,7 +92,8 @@ TEST_F(DeformationTest, AVertexGoesUnderTheGarmentThatItsRayMeetsBeforeTheSkin) 
     Garment outer("outer", c.Outer, 1);
     const VertexArray original = inner.Slot->MeshData.Vertices;
 
-    for (const glm::vec3& vertex : inner.DeformedAgainst({&*outer.Mesh})) EXPECT_NEAR(vertex.z, c.Expected, 1e-5) << c.What;
+    for (const glm::vec3& vertex : inner.DeformedAgainst({&*outer.Mesh}))
+      EXPECT_NEAR(vertex.z, c.Expected, 1e-5) << c.What;
     EXPECT_EQ(inner.Slot->MeshData.Vertices, original) << c.What;
     EXPECT_EQ(inner.DeformedAgainst({}), original) << "a garment that is not listed is not met";
   }

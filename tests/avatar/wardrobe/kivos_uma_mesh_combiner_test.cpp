@@ -37,7 +37,9 @@ class CombinerTest : public Testing::RuntimeTest {
     PieceIndex::Global().Register(Overlays.emplace_back(std::make_shared<OverlayDataAsset>(name, image, rect)));
   }
 
-  void Wear(const RecipeSlot& slot) { Figure.SetSlot(std::make_shared<Recipe>(slot.SlotName, slot.SlotName, std::vector{slot})); }
+  void Wear(const RecipeSlot& slot) {
+    Figure.SetSlot(std::make_shared<Recipe>(slot.SlotName, slot.SlotName, std::vector{slot}));
+  }
 
   void Build() {
     Figure.BuildCharacter();
@@ -59,7 +61,8 @@ TEST_F(CombinerTest, RequestsShareOneBuildOnALaterFrameEvenWhileHidden) {
   EXPECT_EQ(builds, 0);
   Testing::StepFrames(3);
   EXPECT_EQ(builds, 1);
-  EXPECT_LT(glm::distance(Figure.Data().Skeleton->Bone("Hips")->Position(), {0, 1, 0}), 1e-5) << "bones are in model space";
+  EXPECT_LT(glm::distance(Figure.Data().Skeleton->Bone("Hips")->Position(), {0, 1, 0}), 1e-5)
+      << "bones are in model space";
 }
 
 TEST_F(CombinerTest, EachSlotShowsItsOwnPartOfTheAtlas) {
@@ -89,7 +92,8 @@ TEST_F(CombinerTest, RenderersFollowTheRendererAssets) {
   const ClothProperties silk{0.2F, 0.1F};
   SlotDataAsset& cape = AddSlot("cape");
   cape.Renderer = std::make_shared<RendererAsset>("cloth", false, silk);
-  cape.DnaUpdater = std::make_shared<DnaConverter>([](Skeleton& skeleton) { skeleton.Bone("Hips")->SetLocalScale(glm::vec3(2)); });
+  cape.DnaUpdater =
+      std::make_shared<DnaConverter>([](Skeleton& skeleton) { skeleton.Bone("Hips")->SetLocalScale(glm::vec3(2)); });
   Wear({"cape", {}});
   Build();
   ASSERT_EQ(Figure.Data().Renderers.size(), 2);

@@ -44,8 +44,11 @@ class Closet : public QObject, public IWardrobeSource {
         {"jacket-parka", "jacket", {closed, 3}},
     };
     for (const auto& [id, slot, collision] : stock) {
-      Stock[id] = std::make_shared<Models::AssetContainer>(Models::AssetContainer{
-          .assetId = id, .Recipe = std::make_shared<Engine::Recipe>(id, slot), .CollisionData = collision, .Subcategory = id.section('-', 0, 0)});
+      Stock[id] = std::make_shared<Models::AssetContainer>(
+          Models::AssetContainer{.assetId = id,
+                                 .Recipe = std::make_shared<Engine::Recipe>(id, slot),
+                                 .CollisionData = collision,
+                                 .Subcategory = id.section('-', 0, 0)});
     }
   }
 
@@ -62,7 +65,8 @@ class Closet : public QObject, public IWardrobeSource {
   bool Recording = false;
 
  private:
-  Models::SlotSettings settings_{{{.Slot = WardrobeSlot::dress, .Unequips = {WardrobeSlot::shirt, WardrobeSlot::legs}}}};
+  Models::SlotSettings settings_{
+      {{.Slot = WardrobeSlot::dress, .Unequips = {WardrobeSlot::shirt, WardrobeSlot::legs}}}};
 };
 
 class ResolverTest : public Testing::RuntimeTest {
@@ -102,19 +106,36 @@ TEST_F(ResolverTest, ResolvesOutfits) {
       {"adding what is worn moves it last", {"shirt-tee", "hair-bob"}, {"shirt-tee"}, {}, {"hair-bob", "shirt-tee"}},
       {"removing what is not worn does nothing", {"shirt-tee"}, {}, {"hair-bob"}, {"shirt-tee"}},
       {"added and removed is added", {}, {"shirt-tee"}, {"shirt-tee"}, {"shirt-tee"}},
-      {"a dress unequips by its settings", {"shirt-tee", "pants-slim", "hair-bob"}, {"dress-sun"}, {}, {"hair-bob", "dress-sun"}},
+      {"a dress unequips by its settings",
+       {"shirt-tee", "pants-slim", "hair-bob"},
+       {"dress-sun"},
+       {},
+       {"hair-bob", "dress-sun"}},
       {"a closed jacket hides the shirt", {"shirt-tee"}, {"jacket-closed"}, {}, {"jacket-closed"}},
       {"an open jacket keeps it", {"shirt-tee"}, {"jacket-open"}, {}, {"shirt-tee", "jacket-open"}},
       {"a shirt clears closed outer tops", {"hoodie-closed", "jacket-parka"}, {"shirt-tee"}, {}, {"shirt-tee"}},
       {"the new top wins its layer", {"hoodie-open"}, {"jacket-open"}, {}, {"jacket-open"}},
       {"the first of a slot stays", {"hair-bob", "shoes-boots", "hair-afro"}, {}, {}, {"hair-bob", "shoes-boots"}},
-      {"a wearable listed twice is worn once", {"hair-bob", "shoes-boots", "hair-bob"}, {}, {}, {"hair-bob", "shoes-boots"}},
-      {"of layers 1, 1 and closed 2 one is left", {"shirt-tee", "hoodie-thin", "jacket-closed"}, {}, {}, {"jacket-closed"}},
+      {"a wearable listed twice is worn once",
+       {"hair-bob", "shoes-boots", "hair-bob"},
+       {},
+       {},
+       {"hair-bob", "shoes-boots"}},
+      {"of layers 1, 1 and closed 2 one is left",
+       {"shirt-tee", "hoodie-thin", "jacket-closed"},
+       {},
+       {},
+       {"jacket-closed"}},
       {"he gets boxers and keeps a bra", {kPanties, kBra}, {}, {}, {kBra, kBoxers}, "male"},
       {"he cannot take the boxers off", {kBoxers}, {}, {kBoxers}, {kBoxers}, "male"},
       {"she gets both", {kBoxers}, {}, {}, {kPanties, kBra}, "female"},
       {"a shirt takes the bra off", {kPanties, kBra}, {"shirt-tee"}, {}, {kPanties, "shirt-tee"}, "female"},
-      {"a lone open layer 2 puts it on", {kPanties, "shirt-tee", "jacket-open"}, {}, {"shirt-tee"}, {kPanties, "jacket-open", kBra}, "female"},
+      {"a lone open layer 2 puts it on",
+       {kPanties, "shirt-tee", "jacket-open"},
+       {},
+       {"shirt-tee"},
+       {kPanties, "jacket-open", kBra},
+       "female"},
       {"a hat on a bald head adds no hair", {}, {"hat-cap"}, {}, {"hat-cap"}},
   };
   for (const Case& c : cases) {
@@ -152,7 +173,8 @@ TEST_F(ResolverTest, LeavesDeformOrdersAndThePantsShape) {
     SCOPED_TRACE(c.Worn.join(' ').toStdString());
     Resolve(c.Worn);
     EXPECT_EQ(Resolver.ActiveEnforcements().ActiveDeformOrders, c.Orders);
-    EXPECT_THAT(Resolver.ActiveEnforcements().ActiveBlendshapes, ElementsAre(Blendshape{"pants_geo_over", c.PantsOver}));
+    EXPECT_THAT(Resolver.ActiveEnforcements().ActiveBlendshapes,
+                ElementsAre(Blendshape{"pants_geo_over", c.PantsOver}));
   }
 }
 
@@ -177,14 +199,15 @@ TEST_F(ResolverTest, LogsItsRecordOnlyInDevelopment) {
 
   TheCloset().Recording = true;
   Resolve({"hair-bob"}, {"hair-afro"});
-  EXPECT_EQ(Log.Messages().last(),
-            "~~ RULE ENFORCEMENT LOG ~~\nSTARTING OUTFIT: \n\t hair-bob \n\n ADJUSTMENTS: \n\t (+) hair-afro \n"
-            "\n RULE ENFORCEMENTS: \n"
-            "- ResolveAddConflictsReplacedSlotAdjustmentRule \n\t -> Removed: hair-bob \n \t (Replaced with: hair-afro) \n \n"
-            "- ProcessAddedAdjustmentRule \n\t -> Added: hair-afro \n \t () \n \n"
-            "- PantsOverShoesBlendshapeRule \n\t -> Set Blendshape: pants_geo_over, 0 \n"
-            " \t (Not wearing pants with collision mode: blend) \n \n"
-            "\n RESOLVED OUTFIT: \n\t hair-afro \n");
+  EXPECT_EQ(
+      Log.Messages().last(),
+      "~~ RULE ENFORCEMENT LOG ~~\nSTARTING OUTFIT: \n\t hair-bob \n\n ADJUSTMENTS: \n\t (+) hair-afro \n"
+      "\n RULE ENFORCEMENTS: \n"
+      "- ResolveAddConflictsReplacedSlotAdjustmentRule \n\t -> Removed: hair-bob \n \t (Replaced with: hair-afro) \n \n"
+      "- ProcessAddedAdjustmentRule \n\t -> Added: hair-afro \n \t () \n \n"
+      "- PantsOverShoesBlendshapeRule \n\t -> Set Blendshape: pants_geo_over, 0 \n"
+      " \t (Not wearing pants with collision mode: blend) \n \n"
+      "\n RESOLVED OUTFIT: \n\t hair-afro \n");
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ TEST_F(CompositionTest, AnAtlasShowsEachTileInItsRegionAndShrinksToFit) {
 
 TEST_F(CompositionTest, SlotsShareAMaterialByNameAndAnUnchangedAtlasIsKept) {
   CharacterRecipe recipe;
-  recipe.Slots = {{Slot("shirt"), {Overlay("a", Qt::red)}}, {Slot("eyes", "Eye", false), {}}, {Slot("pants"), {Overlay("b", Qt::blue)}}};
+  recipe.Slots = {{Slot("shirt"), {Overlay("a", Qt::red)}},
+                  {Slot("eyes", "Eye", false), {}},
+                  {Slot("pants"), {Overlay("b", Qt::blue)}}};
   GeneratedMaterials generated;
   const auto atlas = [&] {
     generated.Generate(recipe, 256);
