@@ -2,11 +2,10 @@
 
 #include <QObject>
 
+#include "app/app_config.h"
 #include "core/app_context.h"
 
 namespace Kivos::App {
-
-class IAppConfig;
 
 /// One of the program's modes.
 class IApp : public QObject {

@@ -118,17 +118,27 @@ class Completion {
   std::shared_ptr<Producer> producer_ = std::make_shared<Producer>();
 };
 
+/// Succeeds when the task has ended in any way, for cleaning up before looking at its outcome.
+template <class T>
+Task<> WhenEnded(const Task<T>& task) {
+  Completion<> ended;
+  task.OnDone([ended] { ended.Resolve(); });
+  return ended.GetTask();
+}
+
 /// Ends when every task has, and then fails with the first error among them. A cancelled task counts as ended.
 template <class T = void>
 Task<> WhenAll(std::vector<Task<T>> tasks) {
+  std::exception_ptr firstError;
   for (const Task<T>& task : tasks) {
-    Completion<> ended;
-    task.OnDone([ended] { ended.Resolve(); });
-    co_await ended.GetTask();
+    co_await WhenEnded(task);
+    try {
+      if (!task.IsCancelled()) static_cast<void>(task.Result());
+    } catch (...) {
+      if (!firstError) firstError = std::current_exception();
+    }
   }
-  for (const Task<T>& task : tasks) {
-    if (!task.IsCancelled()) static_cast<void>(task.Result());
-  }
+  if (firstError) std::rethrow_exception(firstError);
 }
 
 template <class... Rest>
