@@ -5,6 +5,7 @@
 #include "engine/runtime/frame_loop.h"
 #include "platform/files.h"
 #include "platform/links.h"
+#include "platform/log.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 
@@ -67,6 +68,7 @@ int Run(int argc, char** argv) {
   const Program program(mode);
   using Pacing = Engine::FrameLoop::Pacing;
   Engine::FrameLoop::Instance().Run(isServer ? Pacing::OnDemand : Pacing::Steady);
+  LogInfo("Kivos has started");
   return QGuiApplication::exec();
 }
 

@@ -1,0 +1,77 @@
+#include "app/program.h"
+
+#include "app/app_loader.h"
+#include "engine/runtime/game_object.h"
+#include "platform/files.h"
+#include "support/child_process.h"
+#include "support/test_sandbox.h"
+
+namespace Kivos::App {
+namespace {
+
+using Testing::ChildProcess;
+
+class ProgramTest : public Testing::RuntimeTest {
+ protected:
+  QStringList Arguments(const QString& mode) const {
+    return {"--mode", mode, "--settings", cloud_.WriteSettings(), "--data-dir", TempPath("app"), "--streaming-assets", TempPath("app")};
+  }
+
+  Testing::TestSandbox cloud_;
+};
+
+TEST_F(ProgramTest, BadArgumentsGetOneLine) {
+  for (const QStringList& arguments : {QStringList{"--mode", "toaster"}, {"--nothing"}, {"--settings", "missing.json"}, {"a://b", "c://d"}}) {
+    ChildProcess kivos("kivos", arguments);
+    EXPECT_EQ(kivos.WaitForExit(), 1);
+    EXPECT_THAT(kivos.Output().toStdString(), testing::MatchesRegex("kivos: [^\n]+\n"));
+  }
+  ChildProcess help("kivos", {"--help"});
+  EXPECT_EQ(help.WaitForExit(), 0);
+  EXPECT_TRUE(help.Output().startsWith("Usage: kivos [options] [LINK]"));
+}
+
+TEST_F(ProgramTest, EveryModeEndsCleanlyOnSigterm) {
+  Platform::WriteFile(TempPath("app/serverSettings.json"), R"({"ServerTcpPort":0})");
+  for (const char* mode : {"game", "server", "artist"}) {
+    ChildProcess kivos("kivos", Arguments(mode));
+    EXPECT_NE(kivos.WaitForOutput("Kivos has started"), "");
+    EXPECT_EQ(kivos.Terminate(), 0) << qPrintable(kivos.Output());
+  }
+}
+
+TEST_F(ProgramTest, ASecondLaunchHandsItsLinkToTheFirst) {
+  ChildProcess first("kivos", Arguments("game") << "kivos://app/giphy/launch");
+  ASSERT_NE(first.WaitForOutput("Deep Link requested but not subscribed: giphy"), "") << qPrintable(first.Output());
+  EXPECT_EQ(ChildProcess("kivos", Arguments("game") << "kivos://app/giphy/later").WaitForExit(), 0);
+  EXPECT_NE(first.WaitForOutput("Got Partner Deep Link: giphy"), "");
+}
+
+TEST_F(ProgramTest, ServerSettingsThatAreNotJsonStopTheStartUpBeforeAnyPortOpens) {
+  Platform::WriteFile(TempPath("app/serverSettings.json"), "{");
+  ChildProcess kivos("kivos", Arguments("server"));
+  kivos.WaitForOutput("Kivos has started");
+  EXPECT_TRUE(kivos.Output().contains("Unhandled error"));
+  EXPECT_FALSE(kivos.Output().contains("TCP Server"));
+}
+
+TEST_F(ProgramTest, AnUnknownModeRunsThePhoneAppAndAReloadEndsAllOfTheOldContext) {
+  const Program program(static_cast<Core::AppMode>(7));
+  const auto started = [] { return Engine::GameObject::Roots().front()->GetComponent<AppLoader>()->App()->Started(); };
+  Testing::Await(started());
+  EXPECT_EQ(Context().Mode, Core::AppMode::Default);
+  EXPECT_FALSE(Context().IsGameApp());
+  const std::size_t objects = Engine::GameObject::Roots().size();
+
+  const QPointer<Core::KivosAppContext> old = &Context();
+  Context().ReloadScene();
+  Testing::StepFrames();
+  Testing::Await(started());
+  Testing::Advance(2min, 1s);
+  EXPECT_TRUE(old.isNull());
+  EXPECT_EQ(Engine::GameObject::Roots().size(), objects);
+  EXPECT_EQ(Log.Errors(), QStringList());
+}
+
+}  // namespace
+}  // namespace Kivos::App
