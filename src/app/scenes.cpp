@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 
 #include "app/app_loader.h"
+#include "app/server_stage.h"
+#include "core/behaviours/collect_unused_assets.h"
 #include "core/behaviours/framerate.h"
 #include "engine/runtime/scene_manager.h"
 
@@ -13,6 +15,8 @@ void BuildMain(Core::AppMode mode) {
   GameObject& app = GameObject::Create("App");
   app.AddComponent<AppLoader>(mode);
   app.AddComponent<Core::Framerate>();
+  app.AddComponent<Core::CollectUnusedAssets>();
+  if (mode == Core::AppMode::Server) BuildServerStage();
 }
 
 }  // namespace
