@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include <QPointer>
+#include <functional>
 
 #include "server/camera/rigs.h"
 
@@ -24,7 +23,8 @@ class AppConfig : public IAppConfig {
   template <class Rig>
   using Template = std::function<Rig&()>;
 
-  AppConfig(Template<Server::LightRig> lights, Template<Server::CameraRig> camera, Template<Server::BackdropRig> backdrop)
+  AppConfig(Template<Server::LightRig> lights, Template<Server::CameraRig> camera,
+            Template<Server::BackdropRig> backdrop)
       : lightRig_{std::move(lights)}, cameraRig_{std::move(camera)}, backdropRig_{std::move(backdrop)} {}
 
   Server::LightRig& GetLightRig() override { return lightRig_.Get(); }

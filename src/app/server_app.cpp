@@ -22,7 +22,8 @@ QString ServerApp::ReadServerConfigFile() {
 Task<> ServerApp::StartUp() {
   Core::KivosAppContext& context = KivosAppContext();
   context.StartEventBus();
-  const Task<> rendererConfigured = WhenAll(context.ConfigureCaptureCameraAsync(), context.ConfigureAlphaCaptureAsync());
+  const Task<> rendererConfigured =
+      WhenAll(context.ConfigureCaptureCameraAsync(), context.ConfigureAlphaCaptureAsync());
 
   const QString text = ReadServerConfigFile();
   const auto settings = text.isEmpty() ? Core::ServerSettings() : Json::FromFieldJson<Core::ServerSettings>(text);
@@ -35,8 +36,8 @@ Task<> ServerApp::StartUp() {
   context.StartAssetManager();
   context.StartCatalogSyncService();
   context.CatalogSyncService().SetContentEnvironment("production_v1");
-  context.CatalogSyncService().SetContentDeliveryMethod(settings.ContentDirectory.isEmpty() ? "CloudFront"
-                                                                                            : settings.ContentDirectory);
+  context.CatalogSyncService().SetContentDeliveryMethod(
+      settings.ContentDirectory.isEmpty() ? "CloudFront" : settings.ContentDirectory);
   co_await context.AssetManager().InitializeContentConfiguration();
 
   co_await rendererConfigured;

@@ -24,7 +24,8 @@ void BuildServerStage() {
   capture.AddComponent<Server::AnimationCaptureController>();
   auto& renderer = capture.AddComponent<Server::RendererSceneManager>();
   renderer.RendererData = rendererData;
-  renderer.PostProcessVolume = &GameObject::Create("Post-processing").AddComponent<Engine::PostProcessVolume>().Object();
+  renderer.PostProcessVolume =
+      &GameObject::Create("Post-processing").AddComponent<Engine::PostProcessVolume>().Object();
   renderer.UmaRoot = &GameObject::Create("Avatar Root");
   Avatars::CreateAvatarObject(renderer.UmaRoot);
 }

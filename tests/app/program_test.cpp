@@ -14,14 +14,17 @@ using Testing::ChildProcess;
 class ProgramTest : public Testing::RuntimeTest {
  protected:
   QStringList Arguments(const QString& mode) const {
-    return {"--mode", mode, "--settings", cloud_.WriteSettings(), "--data-dir", TempPath("app"), "--streaming-assets", TempPath("app")};
+    return {
+        "--mode",       mode, "--settings", cloud_.WriteSettings(), "--data-dir", TempPath("app"), "--streaming-assets",
+        TempPath("app")};
   }
 
   Testing::TestSandbox cloud_;
 };
 
 TEST_F(ProgramTest, BadArgumentsGetOneLine) {
-  for (const QStringList& arguments : {QStringList{"--mode", "toaster"}, {"--nothing"}, {"--settings", "missing.json"}, {"a://b", "c://d"}}) {
+  for (const QStringList& arguments :
+       {QStringList{"--mode", "toaster"}, {"--nothing"}, {"--settings", "missing.json"}, {"a://b", "c://d"}}) {
     ChildProcess kivos("kivos", arguments);
     EXPECT_EQ(kivos.WaitForExit(), 1);
     EXPECT_THAT(kivos.Output().toStdString(), testing::MatchesRegex("kivos: [^\n]+\n"));

@@ -28,12 +28,16 @@ QRect Coverage(const QImage& image) {
 /// Drives the built program over its sockets.
 class RenderServerTest : public Testing::RuntimeTest {
  protected:
-  explicit RenderServerTest(RendererMode mode = RendererMode::CPU) : host_(TempPath("server"), cloud_.WriteSettings(), mode) {}
+  explicit RenderServerTest(RendererMode mode = RendererMode::CPU)
+      : host_(TempPath("server"), cloud_.WriteSettings(), mode) {}
 
-  void TearDown() override { EXPECT_EQ(host_.Process().Terminate(), 0) << qPrintable(host_.Process().Output().right(6000)); }
+  void TearDown() override {
+    EXPECT_EQ(host_.Process().Terminate(), 0) << qPrintable(host_.Process().Output().right(6000));
+  }
 
   void Expect(const QString& route, const QString& body, const QStringList& statuses) {
-    EXPECT_EQ(host_.Run(route, body, static_cast<int>(statuses.size())), statuses) << qPrintable(route + " " + body.left(80));
+    EXPECT_EQ(host_.Run(route, body, static_cast<int>(statuses.size())), statuses)
+        << qPrintable(route + " " + body.left(80));
   }
 
   QStringList Files() const { return QDir(host_.OutputPath()).entryList(QDir::Files); }
@@ -41,7 +45,8 @@ class RenderServerTest : public Testing::RuntimeTest {
   QImage RawFrame(const QString& name, QSize size) const {
     const QByteArray bytes = Platform::ReadFile(host_.OutputPath(name));
     if (bytes.size() != size.width() * size.height() * 4) throw Error(name + " has the wrong size");
-    return QImage(reinterpret_cast<const uchar*>(bytes.data()), size.width(), size.height(), QImage::Format_RGBA8888).mirrored();
+    return QImage(reinterpret_cast<const uchar*>(bytes.data()), size.width(), size.height(), QImage::Format_RGBA8888)
+        .mirrored();
   }
 
   Testing::TestSandbox cloud_{KIVOS_PACK_DIR};
@@ -77,7 +82,8 @@ TEST_F(RenderServerTest, APoseShowsTheWholeAvatarWithCleanEdges) {
       const QColor pixel = pose.pixelColor(x, y);
       if (pixel.alpha() == 0 || pixel.alpha() > 80) continue;
       ++faint;
-      grey += std::abs(pixel.red() - 128) < 24 && std::abs(pixel.green() - 128) < 24 && std::abs(pixel.blue() - 128) < 24;
+      grey +=
+          std::abs(pixel.red() - 128) < 24 && std::abs(pixel.green() - 128) < 24 && std::abs(pixel.blue() - 128) < 24;
     }
   }
   EXPECT_GT(faint, 300);
@@ -92,7 +98,8 @@ TEST_F(RenderServerTest, AnAnimationIsRawFramesBottomRowFirstThatMove) {
   EXPECT_NE(RawFrame("Raw_hello_0000", size), RawFrame("Raw_hello_0015", size));
 
   Expect("profile", "wave", kPose);  // A pose is a clip's first frame.
-  EXPECT_EQ(QImage(host_.OutputPath("wave.png")).convertToFormat(QImage::Format_RGBA8888), RawFrame("Raw_hello_0000", size));
+  EXPECT_EQ(QImage(host_.OutputPath("wave.png")).convertToFormat(QImage::Format_RGBA8888),
+            RawFrame("Raw_hello_0000", size));
 }
 
 TEST_F(GpuRenderServerTest, AListWritesColourAndAlphaApartAndGoesOnAfterAnUnknownId) {
@@ -119,7 +126,8 @@ TEST_F(RenderServerTest, ABadRequestEndsWithItsErrorAndHarmsNoLaterJob) {
       {"avatar-profile", "{ not JSON", {}},
       {"avatar-definition", "", {}},
       {"avatar-definition", R"({"BodyTypeLabel":"robot","Clothes":[]})", {kLoaded.first(), "ERROR_AVATAR"}},
-      {"avatar-profile", CaptureRequest(female_, "hero", "../escaped", {40, 60}), kLoaded + QStringList{kBusyPose, "ERROR"}},
+      {"avatar-profile", CaptureRequest(female_, "hero", "../escaped", {40, 60}),
+       kLoaded + QStringList{kBusyPose, "ERROR"}},
       {"avatar-profile", CaptureRequest(female_, "hero", "", {100'000, 60}), {"ERROR"}},
       {"animation", R"({"Resolution":{"x":-1,"y":60}})", {"ERROR"}},
       {"resolution", R"({"x":0.5,"y":1e39})", {}},
@@ -165,14 +173,17 @@ TEST_F(RenderServerTest, MixedJobsGiveTheSamePicturesInFlatMemory) {
   qint64 settled = 0;
   for (int job = 0; job < jobs; ++job) {
     const QString bodyType = job % 2 ? "male" : "female";
-    Expect("avatar-profile", CaptureRequest(SampleDefinition(bodyType), "profile", "picture", {96, 96}), kLoaded + kPose);
+    Expect("avatar-profile", CaptureRequest(SampleDefinition(bodyType), "profile", "picture", {96, 96}),
+           kLoaded + kPose);
     const QByteArray picture = Platform::ReadFile(host_.OutputPath("picture.png"));
     ASSERT_TRUE(pictures.try_emplace(bodyType, picture).first->second == picture) << "job " << job;
 
     if (job % 3 == 0) Expect("profile", "nothing", {kPose.first(), "ERROR_INEXISTENT_ANIM"});
     if (job % 5 == 0) host_.Reconnect();
-    if (job % 7 == 0) Expect("animation", R"({"Resolution":{"x":16,"y":16},"AnimationIds":["wave"]})",
-                             QStringList{"BUSY_ANIMATION_ARRAY_CAPTURING"} + kAnimation + QStringList{"READY_ANIMATION_ARRAY_CAPTURED"});
+    if (job % 7 == 0)
+      Expect(
+          "animation", R"({"Resolution":{"x":16,"y":16},"AnimationIds":["wave"]})",
+          QStringList{"BUSY_ANIMATION_ARRAY_CAPTURING"} + kAnimation + QStringList{"READY_ANIMATION_ARRAY_CAPTURED"});
     if (job == jobs / 2) settled = host_.Process().ResidentKilobytes();
   }
   EXPECT_NE(pictures["male"], pictures["female"]);

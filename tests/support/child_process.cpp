@@ -42,7 +42,8 @@ QString ChildProcess::WaitForOutput(const QString& pattern) {
   const QRegularExpression expression(pattern);
   for (const QDeadlineTimer deadline(kPatienceMs); !deadline.hasExpired(); process_.waitForReadyRead(100)) {
     const bool ended = process_.state() == QProcess::NotRunning;
-    if (const auto match = expression.match(Output()); match.hasMatch()) return match.captured(match.lastCapturedIndex());
+    if (const auto match = expression.match(Output()); match.hasMatch())
+      return match.captured(match.lastCapturedIndex());
     if (ended) break;
   }
   return {};

@@ -29,20 +29,22 @@ QString LineClient::ReadLine() {
 
 QString Post(int port, const QString& path, const QByteArray& body) {
   LineClient client(port);
-  client.Send("POST " + path.toUtf8() + " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
-              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+  client.Send("POST " + path.toUtf8() +
+              " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
   return client.ReadLine();
 }
 
 RenderHost::RenderHost(const QString& folder, const QString& settingsFile, Core::RendererMode mode) : folder_(folder) {
   QDir().mkpath(OutputPath());
-  const Core::ServerSettings settings{.Mode = mode, .OutputDirectory = OutputPath(), .ServerPort = 0, .ServerTcpPort = 0};
+  const Core::ServerSettings settings{
+      .Mode = mode, .OutputDirectory = OutputPath(), .ServerPort = 0, .ServerTcpPort = 0};
   Platform::WriteFile(folder + "/serverSettings.json", Json::ToFieldJson(settings).toUtf8());
 
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
   process_ = std::make_unique<ChildProcess>(
-      "kivos", QStringList{"--mode", "server", "--settings", settingsFile, "--data-dir", folder, "--streaming-assets", folder},
+      "kivos",
+      QStringList{"--mode", "server", "--settings", settingsFile, "--data-dir", folder, "--streaming-assets", folder},
       environment);
   statusPort_ = process_->WaitForOutput(R"(TCP Server: .* Port: (\d+)\n)").toInt();
   httpPort_ = process_->WaitForOutput(R"(Web Server Started Listening On Port: (\d+)\n)").toInt();
@@ -61,7 +63,8 @@ QStringList RenderHost::ReadStatuses(int count) {
   while (statuses.size() < count) {
     process_->Drain();
     statuses << status_->ReadLine();
-    if (statuses.last().isEmpty()) throw Error("Nothing followed " + statuses.join(' ') + "\n" + process_->Output().right(3000));
+    if (statuses.last().isEmpty())
+      throw Error("Nothing followed " + statuses.join(' ') + "\n" + process_->Output().right(3000));
     if (statuses.last().startsWith("READY") && !status_->ReadLine().startsWith("DURATION: ")) {
       throw Error("No duration followed " + statuses.last());
     }

@@ -29,7 +29,9 @@ class RenderHost {
   /// `folder` becomes the server's data folder. Its ports are free ones, and its output goes to a new subfolder.
   RenderHost(const QString& folder, const QString& settingsFile, Core::RendererMode mode);
 
-  QString Post(const QString& route, const QString& body) const { return Testing::Post(httpPort_, "/" + route, body.toUtf8()); }
+  QString Post(const QString& route, const QString& body) const {
+    return Testing::Post(httpPort_, "/" + route, body.toUtf8());
+  }
   /// Posts the request and returns the next `count` statuses. Throws if a READY is not followed by its duration.
   QStringList Run(const QString& route, const QString& body, int count);
   QStringList ReadStatuses(int count);

@@ -1,8 +1,7 @@
 #include "server/capture/animation_capture_controller.h"
 
-#include <cmath>
-
 #include <QElapsedTimer>
+#include <cmath>
 
 #include "avatar/uma_map.h"
 #include "core/app_context.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <QPointer>
+#include <memory>
 
 #include "engine/animation/animation_graph.h"
 #include "engine/runtime/component.h"

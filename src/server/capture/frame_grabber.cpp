@@ -1,9 +1,8 @@
 #include "server/capture/frame_grabber.h"
 
-#include <utility>
-
 #include <QBuffer>
 #include <QFileInfo>
+#include <utility>
 
 #include "core/app_context.h"
 #include "platform/files.h"
@@ -28,7 +27,8 @@ QString WithSuffix(const QString& path, const QString& suffix) {
 /// Four bytes a pixel, bottom row first, and no header.
 void SaveToRaw(const QString& path, QImage image) {
   image.mirror();
-  Platform::WriteFile(path, QByteArray::fromRawData(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+  Platform::WriteFile(path,
+                      QByteArray::fromRawData(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
 }
 
 void SaveToPng(const QString& path, const QImage& image) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <memory>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "platform/task.h"

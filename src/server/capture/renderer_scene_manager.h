@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <QPointer>
+#include <memory>
 
 #include "engine/render/camera.h"
 #include "engine/runtime/game_object.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include <QObject>
+#include <map>
 
 #include "core/service_types.h"
 #include "engine/bundles/resource_location.h"

@@ -33,7 +33,9 @@ Task<> JobReceiver::RunInTurn(QString body) {
 bool JobReceiver::SetResolution(glm::vec2 size) {
   size = glm::trunc(size);
   const QString text = QString("%1, %2").arg(size.x).arg(size.y);
-  const auto fits = [](float side) { return side >= 1 && side <= static_cast<float>(Engine::RenderTexture::MaxSize()); };
+  const auto fits = [](float side) {
+    return side >= 1 && side <= static_cast<float>(Engine::RenderTexture::MaxSize());
+  };
   if (!fits(size.x) || !fits(size.y) || size.x * size.y > kMaxPixels) {
     LogError("This resolution cannot be drawn: " + text);
     return false;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <QStringList>
+#include <optional>
 
 #include "models/avatar_definition.h"
 #include "platform/json/glm_codec.h"

@@ -1,6 +1,5 @@
-#include "server/channels/tcp_listener_service.h"
-
 #include "engine/runtime/game_object.h"
+#include "server/channels/tcp_listener_service.h"
 #include "server/channels/web_listener_service.h"
 #include "support/render_host.h"
 #include "support/runtime_test.h"
@@ -15,7 +14,9 @@ class StatusChannelTest : public Testing::ContextTest {
  protected:
   StatusChannelTest() { channel_.StartListening(0); }
 
-  QString Identified(const QString& status) const { return Context().ServerId.toString(QUuid::WithoutBraces) + "," + status; }
+  QString Identified(const QString& status) const {
+    return Context().ServerId.toString(QUuid::WithoutBraces) + "," + status;
+  }
 
   static QString Query(LineClient& client) {
     client.Send("what is your StAtUs?");
@@ -53,7 +54,9 @@ TEST_F(StatusChannelTest, AClientThatNeverReadsMakesWayForTheNext) {
 }
 
 TEST_F(StatusChannelTest, ATakenPortStopsTheChannel) {
-  Context().Install<TcpListenerService>([] { Context().Remove<TcpListenerService>(); }).StartListening(channel_.ListeningPort());
+  Context()
+      .Install<TcpListenerService>([] { Context().Remove<TcpListenerService>(); })
+      .StartListening(channel_.ListeningPort());
   Testing::StepFrames();
   EXPECT_EQ(Context().Find<TcpListenerService>(), nullptr);
   EXPECT_TRUE(Log.Contains("SocketException "));
