@@ -8,7 +8,7 @@ namespace Kivos::Engine {
 /// Grades what every camera draws, while it is active and enabled. Where there are several, the first holds.
 class PostProcessVolume : public Component {
  public:
-  ColorGrading Grading{.Exposure = 1.0F, .Contrast = 1.06F, .Saturation = 1.04F};
+  ColorGrading Grading{.Exposure = 1.0F, .Contrast = 1.05F, .Saturation = 1.01F};
 };
 
 }  // namespace Kivos::Engine

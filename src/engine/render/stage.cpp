@@ -16,10 +16,10 @@ StudioLights CreateLightRig(GameObject* parent) {
     light.Intensity = intensity;
     return light;
   };
-  return {rig, add("Key", LightType::Directional, {-0.55F, 0.62F, 0.8F}, 0xfff4e6, 0.78F),
-          add("Back", LightType::Rim, {0.85F, 0.45F, -0.4F}, 0xfff6f2, 1.0F),
-          add("Sky", LightType::Hemisphere, {0.25F, 1, 0.35F}, 0xeef2ff, 0.46F),
-          add("Ground", LightType::Hemisphere, {0.1F, -1, 0.25F}, 0xffe6dc, 0.3F)};
+  return {rig, add("Key", LightType::Directional, {-0.55F, 0.62F, 0.8F}, 0xfff7ef, 0.77F),
+          add("Back", LightType::Rim, {0.85F, 0.45F, -0.4F}, 0xfff6f4, 1.25F),
+          add("Sky", LightType::Hemisphere, {0.25F, 1, 0.35F}, 0xe9efff, 0.44F),
+          add("Ground", LightType::Hemisphere, {0.1F, -1, 0.25F}, 0xffeae6, 0.3F)};
 }
 
 GameObject& CreateGroundShadow(GameObject* parent, float radius) {

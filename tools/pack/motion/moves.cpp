@@ -9,7 +9,7 @@ constexpr float kIdleLength = 4;
 
 constexpr Arm kHandOnHip = {
     .Raise = 47, .Swing = -14, .Twist = -66, .Elbow = 84, .Roll = -50, .Flex = -22, .Curl = 0.75F};
-constexpr Arm kHandsUp = {.Raise = 118, .Swing = 14, .Twist = 70, .Elbow = 22, .Curl = 0.05F};
+constexpr Arm kHandsUp = {.Raise = 116, .Swing = 14, .Twist = 70, .Elbow = 30, .Curl = 0.05F};
 
 /// Puts the weight on the left leg, or below 0 on the right: that hip goes out and up, and the shoulders answer it.
 void ShiftWeight(Stance& stance, float side) {
@@ -26,13 +26,13 @@ void ShiftWeight(Stance& stance, float side) {
 Stance AtEase(BodyType body) {
   const bool female = body == BodyType::Female;
   Stance stance;
-  stance.LeftArm = {.Raise = 19,
-                    .Swing = -4,
-                    .Twist = female ? -6.0F : -22.0F,
-                    .Elbow = 15,
-                    .Roll = -12,
-                    .Flex = female ? -12.0F : 4.0F,
-                    .Curl = female ? 0.2F : 0.3F,
+  stance.LeftArm = {.Raise = female ? 20.0F : 18.0F,
+                    .Swing = -6,
+                    .Twist = female ? -24.0F : -20.0F,
+                    .Elbow = female ? 20.0F : 17.0F,
+                    .Roll = female ? 6.0F : 4.0F,
+                    .Flex = female ? -5.0F : 2.0F,
+                    .Curl = female ? 0.2F : 0.28F,
                     .Shrug = -3};
   stance.RightArm = stance.LeftArm;
   stance.RightArm.Elbow += 5;
@@ -75,11 +75,11 @@ Stance LookAround(BodyType body, float time) {
     return Settle(t, 0.3F, 1.0F) - 1.85F * Settle(t, 1.6F, 2.4F) + 0.85F * Ease(t, 3.0F, 3.6F);
   };
   Stance stance = Breathing(body, time);
-  stance.Head.Yaw += 27 * look(time);
+  stance.Head.Yaw += 21 * look(time);
   stance.Head.Lean += 4 * look(time - 0.1F);
   stance.Head.Bow += 5 * Hold(time, 1.6F, 1.9F, 1.85F, 2.3F) - 5 * Hold(time, 2.0F, 2.5F, 3.0F, 3.5F);
-  stance.Chest.Yaw += 10 * look(time - 0.12F);
-  stance.Hips.Yaw += 4 * look(time - 0.2F);
+  stance.Chest.Yaw += 7 * look(time - 0.12F);
+  stance.Hips.Yaw += 3 * look(time - 0.2F);
   stance.LeftArm.Swing += 5 * (look(time - 0.1F) - look(time - 0.35F));
   stance.RightArm.Swing -= 5 * (look(time - 0.1F) - look(time - 0.35F));
   ShiftWeight(stance, -0.9F * Hold(time, 1.7F, 2.7F, 3.0F, 3.9F));
@@ -93,14 +93,14 @@ Stance AdmireOutfit(BodyType body, float time) {
   const float turning = Sway(time, 1.5F, 1.0F) * Hold(time, 0.9F, 1.3F, 2.2F, 2.7F);
   Stance stance = Breathing(body, time);
   const Arm shown = {
-      .Raise = 34, .Swing = 26, .Twist = -2, .Elbow = 78, .Roll = -45 + 32 * turning, .Flex = -14, .Curl = 0.08F};
+      .Raise = 34, .Swing = 30, .Twist = -22, .Elbow = 78, .Roll = -45 + 32 * turning, .Flex = -14, .Curl = 0.08F};
   const Arm easy = stance.RightArm;
   stance.RightArm = Between(easy, shown, lift(0.08F));
   stance.RightArm.Flex += 40 * (lift(0.08F) - lift(0.2F));
   stance.LeftArm.Raise += 6 * lift(0.2F);
   const float looking = Hold(time, 0.2F, 0.9F, 2.3F, 2.9F);
   stance.Head.Bow += 13 * looking;
-  stance.Head.Yaw -= 20 * looking;
+  stance.Head.Yaw -= 12 * looking;
   stance.Head.Lean += 4 * turning + 5 * Hold(time, 2.5F, 3.0F, 3.2F, 3.9F);
   stance.Chest.Yaw -= 7 * lift(0);
   ShiftWeight(stance, 0.4F * lift(0));
@@ -134,15 +134,15 @@ Stance Wave(BodyType body, float time) {
   const auto swing = [time](float lag) { return Sway(time, 0.5F, lag); };
   Stance stance = AtEase(body);
   ShiftWeight(stance, 0.35F + 0.12F * Sway(time, 1));
-  stance.RightArm = {.Raise = 76 + 3.5F * swing(-0.04F),
-                     .Swing = 14,
-                     .Twist = 78,
-                     .Elbow = 74 + 19 * swing(0),
+  stance.RightArm = {.Raise = 68 + 3 * swing(-0.04F),
+                     .Swing = 16,
+                     .Twist = 76,
+                     .Elbow = 92 + 15 * swing(0),
                      .Roll = 6,
                      .Flex = -10,
-                     .Tilt = 17 * swing(0.06F),
+                     .Tilt = 15 * swing(0.06F),
                      .Curl = 0.02F,
-                     .Shrug = 2};
+                     .Shrug = 3};
   stance.LeftArm.Raise += 1.2F * swing(0.14F);
   stance.Chest.Lean += 2 + 0.8F * swing(0.03F);
   stance.Chest.Yaw += 3;
@@ -170,7 +170,7 @@ Stance Dance(BodyType body, float time) {
     const float pump = 0.5F + 0.5F * sign * side(0.06F);
     const Arm low = {.Raise = 34, .Swing = -6, .Twist = -8, .Elbow = 78, .Roll = -20, .Curl = 0.85F};
     const Arm chest = {.Raise = 42, .Swing = 34, .Twist = 16, .Elbow = 98, .Roll = -20, .Curl = 0.9F};
-    const Arm raised = {.Raise = 104, .Swing = 18, .Twist = 72, .Elbow = 40, .Curl = 0.35F, .Shrug = 2};
+    const Arm raised = {.Raise = 98, .Swing = 18, .Twist = 72, .Elbow = 56, .Curl = 0.35F, .Shrug = 2};
     Arm result = Between(low, Between(chest, raised, Ease(high, 0.1F, 0.9F)), pump);
     result.Flex = -16 * sign * side(0.3F);
     return result;
@@ -208,11 +208,12 @@ Stance Cheer(BodyType body, float time) {
   stance.Head.Bow += -13 * crouch + 9 * crouchAt(time - 0.08F) - 6 * stretched;
   for (Arm* arm : {&stance.LeftArm, &stance.RightArm}) {
     const float windUp = Hold(time, 0.02F, 0.34F, 0.28F, 0.5F);
+    const float passing = std::max(up(0) * (1 - up(0)), 0.0F);  // The arms fold on their way up and down.
     *arm = Between(*arm, kHandsUp, up(0));
     arm->Swing -= 22 * windUp;
     arm->Raise += 6 * windUp;
-    arm->Elbow += 22 * windUp + 110 * std::max(up(0) * (1 - up(0)), 0.0F);
-    arm->Curl += 0.5F * windUp;
+    arm->Elbow += 22 * windUp + 270 * passing;
+    arm->Curl += 0.5F * windUp + 1.6F * passing;
     arm->Flex += 30 * (up(0) - up(0.06F));
   }
   for (Foot* foot : {&stance.LeftFoot, &stance.RightFoot}) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/stage.h"
 #include "pack/motion/timing.h"
 #include "pack/studio/props.h"
 #include "platform/error.h"
@@ -48,7 +49,9 @@ Celebration::Celebration(Studio& studio) : studio_(studio) {
   Engine::Model model{.Nodes = {GiftBox(), GiftLid(), GoldStar()}};
   for (int i = 0; i < 2 * kConfettiPerBurst; ++i)
     model.Nodes.push_back(Pack::Confetto(i, kConfettiColors.at(i / 4 % kConfettiColors.size())));
-  const std::vector<Engine::GameObject*> objects = studio.Place(model).Children();
+  Engine::GameObject& figure = studio.Place(model);
+  const std::vector<Engine::GameObject*> objects = figure.Children();
+  shadow_ = &Engine::CreateGroundShadow(&figure, 0.85F).Transform();
   studio.SetBackdrop({Color::FromRgb(0xd9ceff), Color::FromRgb(0xffdce9), Color::FromRgb(0xffffff, 0.9F)}, false);
   box_ = &objects[0]->Transform();
   lid_ = &objects[1]->Transform();
@@ -81,11 +84,12 @@ void Celebration::MoveGift(float time) {
   const float shake = 8 * Wobble(time, 0.95F, 0.2F, 5) + 15 * Wobble(time, 1.4F, 0.18F, 5);
   const float leaving = Ease(time, 2.75F, 3.4F);
   const vec3 scale(1 + squash / 2, 1 - squash, 1 + squash / 2);
-  const vec3 foot(0, 2.5F * falling * (2 - falling) + 0.005F * std::abs(shake) - 0.5F * leaving, 0);
+  const vec3 foot(0, 2.5F * falling * (2 - falling) + 0.005F * std::abs(shake), 0);
   const glm::quat turn = Turned(32 - 50 * falling + 90 * leaving, shake);
   box_->SetLocalPosition(foot);
   box_->SetLocalRotation(turn);
   Resize(*box_, scale * (1 - leaving));
+  Resize(*shadow_, vec3(scale.x * (1 - falling) * (1 - leaving)));
 
   const float flying = std::max(time - kBurst, 0.0F);
   const vec3 seat = turn * vec3(0, 0.42F * scale.y + 0.004F * std::abs(shake), 0);

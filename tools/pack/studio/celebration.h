@@ -31,6 +31,7 @@ class Celebration {
 
   Studio& studio_;
   Engine::Transform* box_ = nullptr;
+  Engine::Transform* shadow_ = nullptr;
   Engine::Transform* lid_ = nullptr;
   Engine::Transform* star_ = nullptr;
   std::vector<Confetto> confetti_;

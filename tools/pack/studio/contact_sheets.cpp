@@ -82,7 +82,7 @@ Look Outfit(BodyType body, int number) {
   if (female && number % 3 == 2) {
     Wear(look, "dress", number / 3);
   } else {
-    Wear(look, number % 3 == 1 ? "hoodie" : "shirt", pick);
+    Wear(look, number % 3 == 1 ? "hoodie" : "shirt", number % 3 == 1 ? number / 3 : pick);
     Wear(look, number % 2 == 0 ? "pants" : (female ? "skirt" : "shorts"), pick);
   }
   if (number % 3 == 0 && number > 0) Wear(look, "jacket", pick);

@@ -81,7 +81,7 @@ Engine::Model CoatHanger() {
 }
 
 Engine::ModelNode GiftBox() {
-  const Mesh opening = RoundedBox({0, 0.505, 0}, {0.265, 0.008, 0.265}, 0.008F, 0x1e1060);
+  const Mesh opening = RoundedBox({0, 0.505, 0}, {0.265, 0.008, 0.265}, 0.008F, 0x3018a8);
   return NodeOf("Box", Wrapped({0, 0.25, 0}, {0.3, 0.25, 0.3}, kViolet) + opening);
 }
 

@@ -124,10 +124,12 @@ float Lobe(float x, float power) {
   return falling * falling;
 }
 
-// Highlights roll off towards white instead of clipping.
+// Highlights roll off towards white instead of clipping. All channels give way together, or skin would turn yellow.
 vec3 Shoulder(vec3 light) {
-  vec3 over = max(light - 0.8, 0.0);
-  return light - over + 0.2 * over / (over + 0.2);
+  float peak = max(max(light.r, light.g), max(light.b, 0.001));
+  float over = max(peak - 0.78, 0.0);
+  float lost = over * over / (over + 0.22);
+  return mix(light * (1.0 - lost / peak), vec3(peak - lost), lost / (lost + 4.0));
 }
 
 vec3 Shade(Surface s) {

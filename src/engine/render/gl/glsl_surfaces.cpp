@@ -17,9 +17,10 @@ const char* const kSkin = R"(
 vec4 Paint() {
   Surface s = PlainSurface(_PSkinColor.rgb * BaseMap().rgb * vColor.rgb);
   s.smoothness = _PSkinGlossiness;
-  s.specular = 0.03 * _PSkinSpecColor.rgb;
+  // Dark skin is drawn by its sheen more than by its shade.
+  s.specular = mix(vec3(0.068, 0.048, 0.036), vec3(0.035), s.albedo.r) * _PSkinSpecColor.rgb;
   s.wrap = _PSkinTranslucencyLevel;
-  s.scatter = 0.18 + 0.82 * _PSkinSSSColor.rgb;
+  s.scatter = 0.3 + 0.7 * _PSkinSSSColor.rgb;
   return vec4(Shoulder(Shade(s)), 1.0);
 }
 )";
@@ -48,8 +49,8 @@ vec4 Paint() {
   around /= max(slope, 0.001);
   vec3 strand = _UseBitangent != 0 ? around : cross(s.normal, around);
   vec3 halfway = normalize(uToLight[0] + s.toEye);
-  vec3 sheen = 0.11 * _Tint_1.rgb * Sheen(s, strand, halfway, _Shininess_1, _Shift_1, _Spread_1) +
-               0.2 * _Tint_2.rgb * Sheen(s, strand, halfway, _Shininess_2, _Shift_2, _Spread_2);
+  vec3 sheen = 0.2 * _Tint_1.rgb * Sheen(s, strand, halfway, _Shininess_1, _Shift_1, _Spread_1) +
+               0.24 * _Tint_2.rgb * Sheen(s, strand, halfway, _Shininess_2, _Shift_2, _Spread_2);
   sheen *= uLightColor[0] * paint * (_Smoothness * lit * s.openness * min(2.0 * slope, 1.0));
   return vec4(Shoulder(Shade(s) + sheen), 1.0);
 }
