@@ -20,7 +20,7 @@ struct StoreSlot {
   KIVOS_FIELDS(Duration, SoldOut)
 };
 
-/// The terms on which the store sells one wearable: the last of its subcategory that is not on offer already.
+/// The terms on which the store sells one wearable.
 struct Offer {
   const char* Subcategory;
   const char* Rarity;
@@ -84,13 +84,21 @@ Models::IndexAsset IndexEntryOf(const WearableInfo& info) {
           .Catalogs = {"default"}};
 }
 
-/// Null rather than the subcategory's last free wearable: every part of the editor keeps something to try on.
-Models::IndexAsset* PickForSale(Models::AssetIndex& index, const QString& subcategory) {
-  std::vector<Models::IndexAsset*> owned;
-  for (Models::IndexAsset& entry : index.Assets) {
-    if (entry.Subcategory == subcategory && entry.Catalogs.contains("default")) owned.push_back(&entry);
-  }
-  return owned.size() > 1 ? owned.back() : nullptr;
+/// The last wearable of the offer's subcategory, or else of the fullest one that the store deals in. Never a
+/// subcategory's only one: every part of the editor keeps something to try on.
+Models::IndexAsset& PickForSale(Models::AssetIndex& index, const Offer& offer) {
+  const auto ownedOf = [&](const Offer& kind) {
+    std::vector<Models::IndexAsset*> owned;
+    for (Models::IndexAsset& entry : index.Assets) {
+      if (entry.Subcategory == kind.Subcategory && entry.Catalogs.contains("default")) owned.push_back(&entry);
+    }
+    return owned;
+  };
+  std::vector<Models::IndexAsset*> owned = ownedOf(offer);
+  if (owned.size() < 2)
+    owned = ownedOf(std::ranges::max(Offers(), {}, [&](const Offer& kind) { return ownedOf(kind).size(); }));
+  if (owned.size() < 2) throw Error("There are too few wearables to fill the store");
+  return *owned.back();
 }
 
 }  // namespace
@@ -101,14 +109,13 @@ void AddListings(const PackWriter& pack, const std::vector<WearableInfo>& wearab
 
   std::vector<StoreItem> store;
   for (const Offer& offer : Offers()) {
-    Models::IndexAsset* entry = PickForSale(index, offer.Subcategory);
-    if (entry == nullptr) continue;
-    entry->Rarity = offer.Rarity;
-    entry->Labels = offer.Tags;
-    entry->Catalogs = {"store"};
-    entry->Verified = offer.Tags.contains("verified");
-    store.push_back({entry->Guid, entry->AssetName, entry->DisplayName, entry->Description, entry->Subcategory,
-                     entry->Rarity, offer.Price, offer.Stock, offer.Tags, entry->IconThumbnailUrl, offer.Slot});
+    Models::IndexAsset& entry = PickForSale(index, offer);
+    entry.Rarity = offer.Rarity;
+    entry.Labels = offer.Tags;
+    entry.Catalogs = {"store"};
+    entry.Verified = offer.Tags.contains("verified");
+    store.push_back({entry.Guid, entry.AssetName, entry.DisplayName, entry.Description, entry.Subcategory, entry.Rarity,
+                     offer.Price, offer.Stock, offer.Tags, entry.IconThumbnailUrl, offer.Slot});
   }
 
   Closet closet;
