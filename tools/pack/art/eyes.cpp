@@ -4,7 +4,7 @@ namespace Kivos::Pack {
 namespace {
 
 /// The width that the eye's UV square covers; the iris has a radius of 0.3 of it.
-constexpr float kUvSpan = 0.089F;
+constexpr float kUvSpan = 0.096F;
 
 std::vector<vec2> AlongRim(const Eye& eye, float from, float to, float by) {
   constexpr int kPoints = 12;
@@ -33,7 +33,7 @@ Mesh Eyeball(const Eye& eye, const Eye& rest) {
   });
   for (std::size_t i = 0; i < uvs.size(); ++i) {
     Vertex& vertex = mesh.Vertices[i];
-    vertex.Uv = 0.5F + (uvs[i] + vec2(0.003, -0.0025)) * vec2(1, -1) / kUvSpan;
+    vertex.Uv = 0.5F + (uvs[i] + vec2(0.0028, -0.004)) * vec2(1, -1) / kUvSpan;
     // It shines like a ball, though it is nearly flat.
     vertex.Normal = glm::normalize(vec3(uvs[i] * 14.0F, 1) + vec3(0.15, 0, 0));
   }
@@ -73,7 +73,7 @@ Eye::Eye(const Figure& figure, const EyeStyle& style)
     : head_(figure.HeadField()),
       style_(style),
       centre_(0.067, 1.411),
-      radii_((figure.IsFemale() ? vec2(0.0345, 0.0295) : vec2(0.033, 0.0265)) * style.Scale) {}
+      radii_((figure.IsFemale() ? vec2(0.035, 0.0295) : vec2(0.0335, 0.026)) * style.Scale) {}
 
 vec2 Eye::Rim(float t, float by) const {
   const vec2 turn(std::cos(2 * kPi * t), std::sin(2 * kPi * t));

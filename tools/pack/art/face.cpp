@@ -46,7 +46,7 @@ float EarSolid(vec3 p) {
   const vec3 q(0.82F * d.x - 0.57F * d.z, d.y, 0.57F * d.x + 0.82F * d.z);
   const float shell = Blend(Ellipsoid(q, {0.016, 0.003, 0}, {0.027, 0.033, 0.0135}),
                             Ellipsoid(q, {0.009, -0.024, 0.003}, {0.016, 0.016, 0.0105}), 0.014F);
-  return Clip(shell, -Ellipsoid(q, {0.019, 0.003, 0.014}, {0.0145, 0.02, 0.011}), 0.009F);
+  return Clip(shell, -Ellipsoid(q, {0.021, 0.003, 0.012}, {0.0145, 0.02, 0.012}), 0.009F);
 }
 
 template <typename Styles>
@@ -108,6 +108,8 @@ void AddEars(Shape& face) {
   Mesh ear = Sculpt(EarSolid, {kEarRoot - 0.06F, kEarRoot + 0.06F}, {.Cell = 0.002F, .Tolerance = 0.0005F});
   ear = Occluded(std::move(ear), EarSolid, 0.016F, {0.7, 0.36, 0.33});
   for (Vertex& vertex : ear.Vertices) {
+    const float hollow = Ramp(0.024F, 0.006F, glm::distance(vertex.Position, kEarRoot + vec3(0.017, 0.001, -0.006)));
+    vertex.Tint *= glm::mix(vec3(1), vec3(0.78, 0.52, 0.48), hollow * Ramp(-0.2F, 0.3F, vertex.Normal.z + 0.6F * vertex.Normal.x));
     vertex.Tint *= glm::mix(vec3(1), vec3(1, 0.84, 0.82), Ramp(0.16F, 0.195F, vertex.Position.x));
   }
   Piece& ears = face.Add(Paired(ear), Paint::Own, Surface::Skin);

@@ -65,16 +65,16 @@ const Figure& Figure::Of(BodyType type) {
       .Jaw = {{0, 1.37, 0.032}, {0.139, 0.094, 0.125}, {0, 1.31, 0.082}, {0.052, 0.036, 0.054}}};
   static const Figure kMale = {
       .Type = BodyType::Male,
-      .Bare = {{{0.66, 0.115}, {0.78, 0.138}, {0.92, 0.127}, {1.02, 0.138}, {1.13, 0.156}},
-               {{0.66, 0.062}, {0.82, 0.088}, {0.95, 0.089}, {1.08, 0.1}, {1.22, 0.056}},
-               {{0.66, 0.07}, {0.77, 0.098}, {0.92, 0.078}, {1.1, 0.092}, {1.22, 0.07}}},
-      .Draped = {{{0.66, 0.155}, {0.78, 0.15}, {0.92, 0.139}, {1.02, 0.142}, {1.13, 0.156}},
+      .Bare = {{{0.66, 0.115}, {0.78, 0.136}, {0.91, 0.118}, {1.02, 0.134}, {1.13, 0.158}},
+               {{0.66, 0.062}, {0.82, 0.086}, {0.97, 0.085}, {1.1, 0.092}, {1.22, 0.056}},
+               {{0.64, 0.07}, {0.77, 0.092}, {0.92, 0.075}, {1.1, 0.092}, {1.22, 0.07}}},
+      .Draped = {{{0.66, 0.155}, {0.78, 0.149}, {0.92, 0.135}, {1.02, 0.14}, {1.13, 0.158}},
                  {{0.66, 0.09}, {0.82, 0.092}, {0.95, 0.097}, {1.08, 0.101}, {1.22, 0.056}},
                  {{0.66, 0.098}, {0.77, 0.099}, {0.95, 0.089}, {1.1, 0.093}, {1.22, 0.07}}},
       .ArmRadius = {{0, 0.055}, {0.1, 0.051}, {0.21, 0.042}, {0.27, 0.044}, {0.41, 0.03}},
       .LegRadius = {{0.1, 0.037}, {0.18, 0.041}, {0.33, 0.057}, {0.43, 0.054}, {0.56, 0.066}, {0.72, 0.073}},
       .NeckRadius = 0.049F,
-      .HandScale = 1.22F,
+      .HandScale = 1.16F,
       .Jaw = {{0, 1.366, 0.03}, {0.14, 0.096, 0.126}, {0, 1.308, 0.07}, {0.084, 0.042, 0.068}}};
   return type == BodyType::Female ? kFemale : kMale;
 }
@@ -82,10 +82,12 @@ const Figure& Figure::Of(BodyType type) {
 float Figure::Torso(vec3 p, float drape) const {
   float trunk = drape > 0 ? Mix(Bare(p), Draped(p), drape) : Bare(p);
   const float across = std::sqrt(p.x * p.x + 4e-4F);
-  trunk = Clip(trunk, p.y - (IsFemale() ? 1.228F : 1.24F) + 0.27F * across, 0.07F);
+  trunk = Clip(trunk, p.y - (IsFemale() ? 1.228F - 0.25F * across : 1.234F - 0.16F * across), 0.07F);
   if (IsFemale()) {
     const vec3 q = drape > 0 ? vec3(std::max(std::abs(p.x), 0.046F), p.y, p.z) : vec3(across - 0.004F, p.y, p.z);
     trunk = Blend(trunk, Ellipsoid(q, {0.046, 1.06, 0.052}, {0.05, 0.048, 0.048}), 0.06F);
+  } else if (drape == 0) {
+    trunk = Blend(trunk, Ellipsoid({across, p.y, p.z}, {0.06, 1.085, 0.056}, {0.066, 0.05, 0.038}), 0.022F);
   }
   const float neck = Limb(p, {0, 1.17, -0.012}, {0, 1.36, -0.008}, NeckRadius, NeckRadius);
   return Blend(trunk, neck, 0.04F);
@@ -94,7 +96,7 @@ float Figure::Torso(vec3 p, float drape) const {
 float Figure::Arm(vec3 p) const {
   const vec3 arm = ToArm(p);
   // The top of the arm is set low, or the shoulder would rise in a hump when the arm hangs.
-  const vec3 axis(std::clamp(arm.x, 0.0F, kArmLength + 0.005F), -0.011F * Ramp(0.13F, -0.02F, arm.x), 0);
+  const vec3 axis(std::clamp(arm.x, 0.0F, kArmLength + 0.005F), (IsFemale() ? -0.009F : -0.004F) * Ramp(0.13F, -0.02F, arm.x), 0);
   return glm::distance(arm, axis) - ArmRadius(arm.x);
 }
 

@@ -15,7 +15,7 @@ struct LipStyle {
 };
 
 const std::array<LipStyle, 6> kStyles = {{
-    {"e", "Gentle", 0.033F, 0.011F, 0, 1, 0},
+    {"e", "Gentle", 0.035F, 0.0125F, 0, 1.1F, 0},
     {"grin", "Grin", 0.04F, 0.009F, 0.019F, 0.6F, 0},
     {"full", "Full", 0.031F, 0.006F, 0, 1.6F, 0},
     {"smirk", "Smirk", 0.03F, 0.007F, 0, 0.85F, 0.011F},
@@ -34,10 +34,10 @@ class Mouth {
 
   Mesh Lips() const {
     const auto bow = [&](float x) {
-      return Top(x) + 0.0052F * fullness_ * Swell(x * 1.1F) * (1 - 0.3F * Bump(x, 0.25F));
+      return Top(x) + 0.0062F * fullness_ * Swell(x * 1.1F) * (1 - 0.3F * Bump(x, 0.25F));
     };
     const auto pout = [&](float x) { return Bottom(x) - 0.0088F * fullness_ * Swell(x * 1.15F); };
-    const vec3 tint = figure_.IsFemale() ? vec3(0.92, 0.44, 0.47) : vec3(0.92, 0.68, 0.66);
+    const vec3 tint = figure_.IsFemale() ? vec3(1, 0.46, 0.52) : vec3(1, 0.7, 0.7);
     return Tinted(Band([&](float x) { return Top(x); }, bow, 0.0004F, 0.002F * fullness_), tint * 0.92F) +
            Tinted(Band(pout, [&](float x) { return Bottom(x); }, 0.0004F, 0.003F * fullness_), tint);
   }
@@ -49,8 +49,8 @@ class Mouth {
     const auto teeth = [&](float x) { return std::max(Top(x) - 0.0075F, Mix(Top(x), Bottom(x), 0.6F)); };
     const auto tongue = [&](float x) { return Bottom(x) + 0.4F * style_.Open * Swell(x * 1.45F); };
     const Path line = Trace(18, [&](float t) { return At(2 * t - 1, Top(2 * t - 1), 0.0007F); });
-    const Curve radius = {{0, 0.0017}, {0.12, 0.0012}, {0.5, 0.0015}, {0.88, 0.0012}, {1, 0.0017}};
-    return Tinted(Band(gap(1), gap(0), 0.0009F, 0) + Tube(line, {.Radius = radius, .Sides = 6}), Rgb(0x521C22)) +
+    const Curve radius = {{0, 0.0019}, {0.12, 0.0015}, {0.5, 0.0019}, {0.88, 0.0015}, {1, 0.0019}};
+    return Tinted(Band(gap(1), gap(0), 0.0009F, 0) + Tube(line, {.Radius = radius, .Sides = 6}), Rgb(0x381016)) +
            Tinted(Band(teeth, gap(0), shown, 0), Rgb(0xFFFBF4)) + Tinted(Band(gap(1), tongue, shown, 0), Rgb(0xE8707A));
   }
 

@@ -55,8 +55,8 @@ Mesh Lock(const Path& points, float width, Taper taper, float flatness) {
       Curve{{0, 0.3F * r}, {0.3, 0.8F * r}, {0.65, r}, {0.88, 0.86F * r}, {1.02, 0.45F * r}},
       Curve{{0, 0.55F * r}, {0.25, r}, {0.6, 0.85F * r}, {1, 0.3F * r}}};
   const Warp outwards = [](vec3 p) { return glm::normalize(p - vec3(0, std::min(p.y, kSkullCentre.y), 0)); };
-  const int segments = std::clamp(static_cast<int>(Resampled(points, 0.03F).size()), 8, 20);
-  Mesh mesh = Tube(Spline(points, segments), {girths.at(static_cast<int>(taper)), flatness, outwards, 8, 0.5F});
+  const int segments = std::clamp(static_cast<int>(Resampled(points, 0.022F).size()), 9, 18);
+  Mesh mesh = Tube(Spline(points, segments), {girths.at(static_cast<int>(taper)), flatness, outwards, 9, 0.5F});
   const float tint = 0.94F + 0.06F * Jitter(static_cast<int>(points.back().x * 1000));
   return Tinted(std::move(mesh), vec3(tint));
 }

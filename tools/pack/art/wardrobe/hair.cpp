@@ -9,7 +9,10 @@ namespace {
 const Curve kLying = {{0, 0.002}, {0.35, 0.016}, {1, 0.009}};
 const Curve kFringe = {{0, 0.012}, {0.3, 0.024}, {0.65, 0.022}, {1, 0.009}};
 
-Shape HairOf(const Mesh& locks, float capTint = 0.55F) {
+Shape HairOf(Mesh locks, float capTint = 0.55F) {
+  const auto buried = [&](std::uint32_t i) { return Ellipsoid(locks.Vertices[i].Position, kSkullCentre, kSkullRadii) < 0.005F; };
+  std::erase_if(locks.Triangles, [&](const Triangle& triangle) { return std::ranges::all_of(triangle, buried); });
+  Compact(locks);
   Shape shape{Rig::Hair};
   shape.Add(Cap(0.007F, capTint) + locks, Paint::Own, Surface::Hair);
   return shape;
@@ -32,7 +35,7 @@ Mesh Curtain(float from, const Curve& end, float curl) {
         rounded(fromFace) * rounded(std::min(fromTip * 8, 1.0F)) * Mix(0.5F, 1, swell * Ramp(1.05F, 0.7F, fromTip));
     const float around = Mix(from, 360 - from, across);
     const float bottom = end(180 - std::abs(180 - around)) + 7 * (1 - swell) * (1 - swell) + 4 * (1 - swell);
-    return Falling(around, Mix(bottom, 90, fromTip), lift(1 - fromTip) + (row < 0 ? -0.014F : 0.024F) * girth);
+    return Falling(around, Mix(bottom, 90, fromTip), lift(1 - fromTip) + (row < 0 ? -0.03F : 0.024F) * girth);
   });
   for (Vertex& vertex : mesh.Vertices) {
     const vec3 outwards = glm::normalize(vertex.Position - vec3(0, std::min(vertex.Position.y, kSkullCentre.y), 0));
@@ -135,7 +138,7 @@ Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeig
 }
 
 Shape Bob(const Figure& /*figure*/) {
-  return HairOf(Curtain(57, {{60, -60}, {180, -58}}, -0.05F) + SweptFringe());
+  return HairOf(Curtain(57, {{60, -68}, {180, -72}}, -0.046F) + SweptFringe());
 }
 
 Shape Long(const Figure& /*figure*/) {
@@ -144,7 +147,7 @@ Shape Long(const Figure& /*figure*/) {
 }
 
 Shape Flick(const Figure& /*figure*/) {
-  return HairOf(Curtain(58, {{68, -60}, {180, -64}}, 0.022F) + FullFringe());
+  return HairOf(Curtain(58, {{68, -66}, {180, -72}}, 0.022F) + FullFringe());
 }
 
 Shape Buzz(const Figure& /*figure*/) {
@@ -162,18 +165,17 @@ Mesh ShortBackAndSides() {
 
 Shape Tousled(const Figure& /*figure*/) {
   constexpr vec2 kWhorl = {170, 66};
-  const Curve fringe = {{0, 0.004}, {0.3, 0.028}, {0.72, 0.04}, {1.1, 0.014}};
-  const Curve flicked = {{0, 0.006}, {0.35, 0.04}, {0.7, 0.05}, {1.2, 0.075}};
+  const Curve fringe = {{0, 0.002}, {0.3, 0.024}, {0.7, 0.033}, {1.1, 0.008}};
+  const Curve flicked = {{0, 0.004}, {0.4, 0.038}, {0.7, 0.044}, {1.2, 0.066}};
   Mesh mesh = ShortBackAndSides();
   int i = 0;
   for (const vec2 tip :
        {vec2(-66, 8), vec2(-45, 13), vec2(-22, 12), vec2(1, 15), vec2(25, 16), vec2(47, 16), vec2(68, 10)}) {
-    mesh += Lock(Combed(kWhorl + vec2(-tip.x, 10), tip, fringe, 9 + 3 * Jitter(++i)), 0.092F, Taper::Pointed, 0.55F);
+    mesh += Lock(Combed(kWhorl + vec2(-tip.x, 10), tip, fringe, 9 + 3 * Jitter(++i)), 0.104F, Taper::Pointed, 0.5F);
   }
-  for (const vec2 tip : {vec2(-92, 30), vec2(-52, 38), vec2(-12, 38), vec2(30, 40), vec2(74, 34), vec2(112, 26),
-                         vec2(152, 22), vec2(-168, 22), vec2(-130, 24)}) {
+  for (const vec2 tip : {vec2(-80, 32), vec2(-28, 36), vec2(22, 38), vec2(72, 34), vec2(116, 20), vec2(158, 14), vec2(-160, 14), vec2(-120, 20)}) {
     const bool behind = std::abs(tip.x) > 100;
-    mesh += Lock(Combed(kWhorl, tip, behind ? fringe : flicked, 9), 0.085F, Taper::Pointed, 0.55F);
+    mesh += Lock(Combed(kWhorl, tip, behind ? fringe : flicked, 9), 0.105F, Taper::Pointed, 0.48F);
   }
   return HairOf(mesh);
 }
