@@ -21,16 +21,16 @@ TEST(PackArt, WhatLiesNearALimbDoesNotFollowIt) {
     const char* What;
     vec3 At;
     Rig Follows;
-    Bone Wholly;
+    Bone Mostly;
   } cases[] = {
       {"the inside of a sleeve", FromArm({0.3, -0.08, 0}), Rig::Cloth, Bone::LeftLowerArm},
       {"the front of a belt", {0, 0.82, 0.1}, Rig::Cloth, Bone::Hips},
-      {"a jacket's side, beside the sleeve", {0.18, 0.9, 0}, Rig::Cloth, Bone::Spine},
+      {"a jacket's side, beside the sleeve", {0.18, 0.92, 0}, Rig::Cloth, Bone::Spine},
       {"the inner calf", {-0.04, 0.3, 0}, Rig::Skin, Bone::RightLowerLeg},
       {"the chin", {0, 1.27, 0.1}, Rig::Skin, Bone::Head},
       {"a wide skirt, below the hand", {0.33, 0.5, 0}, Rig::Skirt, Bone::LeftUpperLeg},
   };
-  for (const auto& [what, at, rig, bone] : cases) EXPECT_GT(ShareOf(bone, at, rig), 0.49) << what;
+  for (const auto& [what, at, rig, bone] : cases) EXPECT_GT(ShareOf(bone, at, rig), 0.6) << what;
   EXPECT_EQ(ShareOf(Bone::LeftUpperArm, {0.18, 0.9, 0}, Rig::Cloth), 0);
   EXPECT_EQ(ShareOf(Bone::Head, {0, 1.25, 0.07}, Rig::Cloth), 0) << "a collar";
 }

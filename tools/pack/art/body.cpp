@@ -10,9 +10,9 @@ constexpr Box kBounds = {{-0.62, -0.02, -0.2}, {0.62, 1.66, 0.22}};
 Mesh SkinOf(const Figure& figure) {
   // The face is finer, to carry its blush and to lie true under the eyes and the mouth.
   const auto edge = [](vec3 p) {
-    return Mix(p.y > 1.26F ? 0.018F : 0.024F, 0.009F, Ramp(0.16F, 0.11F, glm::distance(p, vec3(0, 1.37, 0.15))));
+    return Mix(p.y > 1.26F ? 0.019F : 0.027F, 0.0105F, Ramp(0.16F, 0.11F, glm::distance(p, vec3(0, 1.37, 0.15))));
   };
-  Mesh skin = Sculpt(figure.SkinField(), kBounds, {.Cell = 0.004F, .Tolerance = 0.0007F, .EdgeAt = edge});
+  Mesh skin = Sculpt(figure.SkinField(), kBounds, {.Cell = 0.004F, .Tolerance = 0.0008F, .EdgeAt = edge});
   for (Vertex& vertex : skin.Vertices) vertex.Tint = Complexion(figure, vertex.Position);
   return Occluded(std::move(skin), figure.SkinField(), 0.045F, {0.66, 0.47, 0.44});
 }

@@ -109,7 +109,8 @@ void AddEars(Shape& face) {
   ear = Occluded(std::move(ear), EarSolid, 0.016F, {0.7, 0.36, 0.33});
   for (Vertex& vertex : ear.Vertices) {
     const float hollow = Ramp(0.024F, 0.006F, glm::distance(vertex.Position, kEarRoot + vec3(0.017, 0.001, -0.006)));
-    vertex.Tint *= glm::mix(vec3(1), vec3(0.78, 0.52, 0.48), hollow * Ramp(-0.2F, 0.3F, vertex.Normal.z + 0.6F * vertex.Normal.x));
+    vertex.Tint *=
+        glm::mix(vec3(1), vec3(0.78, 0.52, 0.48), hollow * Ramp(-0.2F, 0.3F, vertex.Normal.z + 0.6F * vertex.Normal.x));
     vertex.Tint *= glm::mix(vec3(1), vec3(1, 0.84, 0.82), Ramp(0.16F, 0.195F, vertex.Position.x));
   }
   Piece& ears = face.Add(Paired(ear), Paint::Own, Surface::Skin);

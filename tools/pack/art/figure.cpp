@@ -86,8 +86,8 @@ float Figure::Torso(vec3 p, float drape) const {
   if (IsFemale()) {
     const vec3 q = drape > 0 ? vec3(std::max(std::abs(p.x), 0.046F), p.y, p.z) : vec3(across - 0.004F, p.y, p.z);
     trunk = Blend(trunk, Ellipsoid(q, {0.046, 1.06, 0.052}, {0.05, 0.048, 0.048}), 0.06F);
-  } else if (drape == 0) {
-    trunk = Blend(trunk, Ellipsoid({across, p.y, p.z}, {0.06, 1.085, 0.056}, {0.066, 0.05, 0.038}), 0.022F);
+  } else {
+    trunk = Blend(trunk, Ellipsoid({across, p.y, p.z}, {0.058, 1.088, 0.052}, {0.064, 0.05, 0.04}), 0.022F);
   }
   const float neck = Limb(p, {0, 1.17, -0.012}, {0, 1.36, -0.008}, NeckRadius, NeckRadius);
   return Blend(trunk, neck, 0.04F);
@@ -96,7 +96,8 @@ float Figure::Torso(vec3 p, float drape) const {
 float Figure::Arm(vec3 p) const {
   const vec3 arm = ToArm(p);
   // The top of the arm is set low, or the shoulder would rise in a hump when the arm hangs.
-  const vec3 axis(std::clamp(arm.x, 0.0F, kArmLength + 0.005F), (IsFemale() ? -0.009F : -0.004F) * Ramp(0.13F, -0.02F, arm.x), 0);
+  const vec3 axis(std::clamp(arm.x, 0.0F, kArmLength + 0.005F),
+                  (IsFemale() ? -0.009F : -0.004F) * Ramp(0.13F, -0.02F, arm.x), 0);
   return glm::distance(arm, axis) - ArmRadius(arm.x);
 }
 

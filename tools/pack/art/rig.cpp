@@ -53,8 +53,8 @@ void BindSpine(Shares& shares, vec3 p) {
 void BindArm(Shares& shares, vec3 p) {
   const vec3 arm = ToArm(p);
   // Round the shoulder the arm fades into the chest; below the armpit the two must part cleanly.
-  const float fade = Mix(0.055F, 0.014F, Ramp(0.02F, 0.2F, arm.x));
-  shares.Pass(Bone::Hips, Bone::LeftUpperArm, Ramp(-0.07F, 0.05F, arm.x) * Ramp(-fade, fade, PastArmpit(p)));
+  const float fade = Mix(0.055F, 0.015F, Ramp(0, 0.14F, arm.x));
+  shares.Pass(Bone::Hips, Bone::LeftUpperArm, Ramp(-0.07F, 0.05F, arm.x) * Ramp(-fade, fade, PastArmpit(p) - 0.005F));
   shares.Pass(Bone::LeftUpperArm, Bone::LeftLowerArm, Ramp(0.175F, 0.265F, arm.x));
   shares.Pass(Bone::LeftLowerArm, Bone::LeftHand, Ramp(0.395F, 0.445F, arm.x));
   const float pastWrist = arm.x - kArmLength;
@@ -65,8 +65,10 @@ void BindArm(Shares& shares, vec3 p) {
 
 void BindLeg(Shares& shares, vec3 p, bool skirt) {
   const float x = std::abs(p.x);
-  shares.Pass(Bone::Hips, Bone::LeftUpperLeg, Ramp(0.79F, 0.64F, p.y - 0.3F * std::min(x, 0.14F)));
-  const float shared = skirt ? 0.11F : Mix(0.002F, 0.05F, Ramp(0.52F, 0.72F, p.y));
+  // Where a skirt has room to spare it lags, or it would ride up with the thighs.
+  const float carried = skirt ? Mix(1, 0.85F, Ramp(0.62F, 0.48F, p.y)) : 1;
+  shares.Pass(Bone::Hips, Bone::LeftUpperLeg, carried * Ramp(0.79F, 0.64F, p.y - 0.3F * std::min(x, 0.14F)));
+  const float shared = skirt ? Mix(0.05F, 0.11F, Ramp(0.7F, 0.5F, p.y)) : Mix(0.002F, 0.05F, Ramp(0.52F, 0.72F, p.y));
   shares.PassAcross(Bone::LeftUpperLeg, Ramp(shared, -shared, x));
   if (skirt) return;
   shares.Pass(Bone::LeftUpperLeg, Bone::LeftLowerLeg, Ramp(0.49F, 0.37F, p.y));

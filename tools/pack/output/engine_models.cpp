@@ -65,7 +65,10 @@ Engine::ModelNode SkinnedNode(const Part& part) {
   Engine::ModelNode node = BareNode(QString::fromStdString(part.Name), part.Mesh);
   Engine::Mesh& mesh = *node.Mesh;
   mesh.Uvs = part.Mesh.Uvs;
-  for (const glm::vec3 color : part.Mesh.Colors) mesh.Colors.emplace_back(color, 1);
+  for (const glm::vec3 color : part.Mesh.Colors) {
+    // Hair is never painted: its tint is all occlusion, which its shader fills with the preset's shadow colour.
+    mesh.Colors.push_back(part.Material == Surface::Hair ? glm::vec4(glm::sqrt(color), color.r) : glm::vec4(color, 1));
+  }
   for (const glm::u8vec4 joints : part.Mesh.Joints) mesh.BoneIndices.emplace_back(joints);
   mesh.BoneWeights = part.Mesh.Weights;
   for (const Joint& joint : Skeleton()) {

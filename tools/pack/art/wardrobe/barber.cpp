@@ -37,7 +37,7 @@ vec3 Falling(float around, float up, float lift) {
 }
 
 Mesh Cap(float thickness, float tint) {
-  constexpr int kRows = 13;
+  constexpr int kRows = 11;
   return Sheet(64, kRows, [&](float u, float v) {
     const vec2 edge = Hairline(1 - std::abs(1 - 2 * u)) * vec2(u > 0.5F ? -1 : 1, 1);
     // The first rows crowd together to roll the edge down into the skin.

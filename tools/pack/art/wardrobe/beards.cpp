@@ -9,7 +9,7 @@ namespace {
 Mesh Mat(const Figure& figure, const Field& region, const Field& thickness) {
   const Field solid = [&](vec3 p) { return Clip(figure.Head(p) - thickness(p), region(p), 0.014F); };
   const Mesh whole =
-      Sculpt(solid, {{-0.2, 1.18, -0.06}, {0.2, 1.46, 0.22}}, {.Cell = 0.004F, .Edge = 0.014F, .Tolerance = 0.0005F});
+      Sculpt(solid, {{-0.2, 1.18, -0.06}, {0.2, 1.46, 0.22}}, {.Cell = 0.004F, .Edge = 0.018F, .Tolerance = 0.0007F});
   return Within(whole, {Outside(Grown(figure.HeadField(), -0.002F))});
 }
 

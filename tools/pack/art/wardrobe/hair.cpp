@@ -10,7 +10,9 @@ const Curve kLying = {{0, 0.002}, {0.35, 0.016}, {1, 0.009}};
 const Curve kFringe = {{0, 0.012}, {0.3, 0.024}, {0.65, 0.022}, {1, 0.009}};
 
 Shape HairOf(Mesh locks, float capTint = 0.55F) {
-  const auto buried = [&](std::uint32_t i) { return Ellipsoid(locks.Vertices[i].Position, kSkullCentre, kSkullRadii) < 0.005F; };
+  const auto buried = [&](std::uint32_t i) {
+    return Ellipsoid(locks.Vertices[i].Position, kSkullCentre, kSkullRadii) < 0.005F;
+  };
   std::erase_if(locks.Triangles, [&](const Triangle& triangle) { return std::ranges::all_of(triangle, buried); });
   Compact(locks);
   Shape shape{Rig::Hair};
@@ -46,7 +48,7 @@ Mesh Curtain(float from, const Curve& end, float curl) {
 
 /// All the hair drawn from the hairline to a tie on the middle of the head.
 Mesh Gathered(float tieUp) {
-  return Fluted(14, 14, [&](float across, float along, float swell) {
+  return Fluted(12, 12, [&](float across, float along, float swell) {
     static const Curve kEdge = {{10, 35}, {45, 30}, {75, 5}, {98, -1}, {130, -35}, {170, -44}};
     const vec2 root(360 * across, kEdge(180 - std::abs(180 - 360 * across)));
     const float t = std::pow(along, 1.5F);
@@ -98,9 +100,9 @@ Mesh Band(vec3 centre, vec3 axis, float radius) {
 /// Coils of hair round a ball.
 Mesh Bun(vec3 centre, float radius) {
   Mesh mesh = Bead(vec3(0), vec3(radius * 0.8F), 10);
-  constexpr int kCoils = 6;
+  constexpr int kCoils = 5;
   for (int i = 0; i < kCoils; ++i) {
-    const Path coil = Trace(9, [&](float t) {
+    const Path coil = Trace(7, [&](float t) {
       const float turn = 2 * kPi * static_cast<float>(i) / kCoils + 2.2F * t;
       const float rise = Mix(-1, 1.35F, t);
       return 0.74F * radius * vec3(std::cos(turn) * std::cos(rise), std::sin(rise), std::sin(turn) * std::cos(rise));
@@ -173,7 +175,8 @@ Shape Tousled(const Figure& /*figure*/) {
        {vec2(-66, 8), vec2(-45, 13), vec2(-22, 12), vec2(1, 15), vec2(25, 16), vec2(47, 16), vec2(68, 10)}) {
     mesh += Lock(Combed(kWhorl + vec2(-tip.x, 10), tip, fringe, 9 + 3 * Jitter(++i)), 0.104F, Taper::Pointed, 0.5F);
   }
-  for (const vec2 tip : {vec2(-80, 32), vec2(-28, 36), vec2(22, 38), vec2(72, 34), vec2(116, 20), vec2(158, 14), vec2(-160, 14), vec2(-120, 20)}) {
+  for (const vec2 tip : {vec2(-80, 32), vec2(-28, 36), vec2(22, 38), vec2(72, 34), vec2(116, 20), vec2(158, 14),
+                         vec2(-160, 14), vec2(-120, 20)}) {
     const bool behind = std::abs(tip.x) > 100;
     mesh += Lock(Combed(kWhorl, tip, behind ? fringe : flicked, 9), 0.105F, Taper::Pointed, 0.48F);
   }
@@ -260,7 +263,7 @@ Shape Braids(const Figure& /*figure*/) {
       return SplineAt(line, t) +
              Mix(1, 0.6F, t) * (vec3(0.019, 0, 0) * std::sin(phase) + vec3(0, 0.007, 0.007) * std::sin(2 * phase));
     };
-    plait += Tinted(Tube(Trace(26, woven), {.Radius = {{0, 0.022}, {1, 0.013}}, .Sides = 7}),
+    plait += Tinted(Tube(Trace(24, woven), {.Radius = {{0, 0.022}, {1, 0.013}}, .Sides = 7}),
                     vec3(1 - 0.12F * static_cast<float>(strand)));
   }
   const vec3 end = line.back();

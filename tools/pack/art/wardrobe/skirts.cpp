@@ -19,7 +19,7 @@ class Skirt {
  public:
   Skirt(const Figure& figure, const SkirtCut& cut)
       : cut_(cut),
-        hips_([&figure](vec3 p) { return std::min(figure.Torso(p, 0.45F), figure.TorsoAndLegs(p)) - 0.008F; }) {}
+        hips_([&figure](vec3 p) { return std::min(figure.Torso(p, 0.45F), figure.TorsoAndLegs(p)) - 0.009F; }) {}
 
   /// The stretch between two heights, standing `lift` off the skirt, with its edges rolled under.
   Mesh Band(float from, float to, float lift) const {

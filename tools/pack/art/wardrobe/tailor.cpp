@@ -21,7 +21,8 @@ Field TopForm(const Figure& figure, const TopCut& cut) {
     }
     const float trunk = figure.Torso(p, cut.Fitted ? 0.3F : 1) - ease;
     // Even a top without sleeves must clear the root of the arm.
-    return Blend(trunk, figure.Arm(p) - (cut.Sleeve > 0 ? sleeveEase : layer), 0.022F);
+    return Blend(trunk, cut.Sleeve > 0 ? figure.Arm(p) - sleeveEase : Clip(figure.Arm(p), along, 0.03F) - layer,
+                 0.022F);
   };
 }
 
@@ -40,11 +41,8 @@ Field NecklineOf(const Figure& figure, const TopCut& cut) {
 
 Field CuffsOf(const Figure& figure, const TopCut& cut) {
   if (cut.Sleeve > 0) return [=](vec3 p) { return std::min(ToArm(p).x - cut.Sleeve, PastArmpit(p)); };
-  const float strap = figure.IsFemale() ? 0.105F : 0.122F;
-  return [=](vec3 p) {
-    const float scoop = Clip(strap - std::abs(p.x), 1.045F - p.y, 0.09F);
-    return std::max(-scoop, std::min(PastArmpit(p) - 0.02F, 1.1F - p.y));
-  };
+  const vec2 corner = figure.IsFemale() ? vec2(0.1, 1.045) : vec2(0.118, 1.012);
+  return [=](vec3 p) { return -Clip(corner.x - std::abs(p.x), corner.y - p.y, 0.09F); };
 }
 
 Field OpeningOf(const TopCut& cut) {

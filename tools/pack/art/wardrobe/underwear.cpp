@@ -31,7 +31,9 @@ Shape Briefs(const Figure& figure) {
 
 Shape SportsBra(const Figure& figure) {
   const Top cuts(figure, {.Sleeve = 0, .Hem = 0.975F, .Neck = 1.125F});
-  const Field form = [&figure](vec3 p) { return Blend(figure.Torso(p, 0.1F), figure.Arm(p), 0.03F) - 0.0035F; };
+  const Field form = [&figure](vec3 p) {
+    return Blend(figure.Torso(p, 0.1F), Clip(figure.Arm(p), ToArm(p).x, 0.03F), 0.03F) - 0.0035F;
+  };
   const Cloth cloth(figure, form, {{-0.24, 0.92, -0.15}, {0.24, 1.3, 0.16}}, {cuts.Neckline, cuts.Cuffs, cuts.Bottom},
                     {.Tolerance = 0.0009F});
   const Hem binding = {.Width = 0.007F, .Lift = 0.0012F};
