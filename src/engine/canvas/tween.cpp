@@ -9,6 +9,8 @@ namespace {
 
 // Each running tween leaves its number in a dynamic property of its item, one property for each value.
 constexpr QByteArrayView kMarkPrefix = "tween:";
+// A tween ends no later than a timer of its length, however the frame times round.
+constexpr double kSlack = 1e-5;
 
 Task<bool> Run(ItemRef item, const char* value, Seconds duration, QEasingCurve easing,
                std::function<void(qreal)> apply) {
@@ -18,7 +20,7 @@ Task<bool> Run(ItemRef item, const char* value, Seconds duration, QEasingCurve e
   const QByteArray mark = kMarkPrefix.toByteArray() + value;
   item->setProperty(mark, number);
 
-  for (double elapsed = 0; elapsed < duration.count();) {
+  for (double elapsed = 0; elapsed < duration.count() - kSlack;) {
     apply(easing.valueForProgress(elapsed / duration.count()));
     co_await NextFrame();
     if (item.Read(mark).toULongLong() != number) co_return false;

@@ -1,10 +1,11 @@
 #include "ui/account/welcome/welcome_model.h"
 
 #include "core/app_context.h"
+#include "platform/http/web_request.h"
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "ui/account/common/account_flow.h"
 #include "ui/account/login/base_login_events.h"
-#include "ui/framework/screen_service.h"
 
 namespace Kivos::UI {
 
@@ -32,16 +33,19 @@ Task<> WelcomeModel::OnLoginButtonClick() {
 
 Task<> WelcomeModel::OnSkipButtonClick() {
   LogInfo("Welcome Model Received Skip Button Click");
-  co_await Context().ScreenService().TransitionTo(ScreenNames::GenderScreen, TransitionType::SlideLeft);
+  co_await GoTo(ScreenNames::GenderScreen, TransitionType::SlideLeft);
 }
 
 Task<> WelcomeModel::OpenForm(QString screenName) {
-  co_await Context().ScreenService().TransitionTo(screenName, TransitionType::SlideLeft);
+  co_await GoTo(screenName, TransitionType::SlideLeft);
   Context().EventBus().Fire(EventTypes::BaseLoginSetInputMode, ToPayload(BaseLoginInputType::ShowPhone));
 }
 
 Task<> WelcomeModel::CheckInternet() {
-  co_return;
+  const QString address = Platform::Settings::Text("ReachabilityProbeUrl", "http://www.wikipedia.org/");
+  if (!co_await Platform::WebRequest::Probe(address)) {
+    Context().EventBus().Fire(EventTypes::WelcomeCheckInternetResponse, 0.0f);
+  }
 }
 
 }  // namespace Kivos::UI
