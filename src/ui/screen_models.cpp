@@ -3,6 +3,14 @@
 #include <map>
 
 #include "core/screen_names.h"
+#include "ui/account/birthday/birthday_screen.h"
+#include "ui/account/confirmation/confirmation_code_model.h"
+#include "ui/account/confirmation/confirmation_screen.h"
+#include "ui/account/country/country_code_model.h"
+#include "ui/account/login/login_models.h"
+#include "ui/account/onboarding/gender_model.h"
+#include "ui/account/onboarding/preload_assets_model.h"
+#include "ui/account/password/create_password_model.h"
 #include "ui/account/welcome/welcome_model.h"
 #include "ui/framework/test_screen.h"
 
@@ -20,6 +28,17 @@ std::unique_ptr<IModel> CreateModelForScreen(const QString& screenName) {
   static const std::map<QString, std::unique_ptr<IModel> (*)()> kModels = {
       // Accounts and onboarding
       {ScreenNames::WelcomeScreen, Make<WelcomeModel>},
+      {ScreenNames::SignUpScreen, Make<SignUpModel>},
+      {ScreenNames::UserLoginScreen, Make<UserLoginModel>},
+      {ScreenNames::ForgotPasswordScreen, Make<ForgotPasswordModel>},
+      {ScreenNames::CountryCodeScreen, Make<CountryCodeModel>},
+      {ScreenNames::ConfirmationCodeScreen, Make<ConfirmationCodeModel>},
+      {ScreenNames::ConfirmationScreen, Make<ConfirmationModel>},
+      {ScreenNames::CreatePasswordScreen, Make<CreatePasswordModel>},
+      {ScreenNames::BirthdayScreen, Make<BirthdayModel>},
+      {ScreenNames::GenderScreen, Make<GenderModel>},
+      {ScreenNames::BodySelectionScreen, Make<BodySelectionModel>},
+      {ScreenNames::PreloadAssetsScreen, Make<PreloadAssetsModel>},
 
       // The editor and home
 

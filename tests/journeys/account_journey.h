@@ -1,0 +1,68 @@
+#pragma once
+
+#include "support/journey.h"
+
+namespace Kivos::Testing {
+
+/// The steps through the account screens that several journeys share.
+class AccountJourney : public Journey {
+ protected:
+  static constexpr auto kEmail = "ada@example.com";
+  static constexpr auto kPassword = "correct-horse-1";
+
+  void LaunchToWelcome() {
+    Launch();
+    WaitForScreen(ScreenNames::WelcomeScreen);
+  }
+
+  void OpenSignUp() {
+    LaunchToWelcome();
+    Tap("Get started");
+    WaitForScreen(ScreenNames::SignUpScreen);
+  }
+
+  void OpenSignIn() {
+    LaunchToWelcome();
+    Tap("I already have an account");
+    WaitForScreen(ScreenNames::UserLoginScreen);
+  }
+
+  void FillInByEmail(const QString& password = kPassword) {
+    Tap("Email");
+    Fill("emailField", kEmail);
+    Fill("passwordField", password);
+  }
+
+  void SignUpByEmail() {
+    OpenSignUp();
+    FillInByEmail();
+    Tap("nextButton");
+    WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  }
+
+  void SendCode(const QString& code) {
+    Fill("codeField", code);
+    Tap("nextButton");
+  }
+
+  /// Waits for the toast, and then until it and the spinner are gone.
+  QString ReadToast() {
+    const QString text = WaitForToast();
+    WaitFor("the toast to go", [this] { return !Shows("errorToast"); });
+    EXPECT_FALSE(Shows("Please wait"));
+    return text;
+  }
+
+  /// Holds the route's request for a picture of the busy screen.
+  void TapAndPictureBusy(const QString& button, const QString& route, const QString& picture) {
+    Cloud.Stall(route);
+    Tap(button);
+    Picture(picture);
+    EXPECT_TRUE(Shows("Please wait"));
+    Cloud.Restore(route);
+  }
+
+  bool IsUsable(const QString& name) const { return Item(name).isEnabled(); }
+};
+
+}  // namespace Kivos::Testing

@@ -1,0 +1,213 @@
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "account_journey.h"
+#include "avatar/uma_map.h"
+#include "platform/links.h"
+
+namespace Kivos::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SignUp = AccountJourney;
+
+TEST_F(SignUp, ByEmailLeadsToTheDressedAvatar) {
+  Engine::FrameLoop::Instance().SetUtcNow(QDateTime({2026, 5, 15}, {12, 0}));
+  LaunchToWelcome();
+  Picture("welcome");
+  Tap("Get started");
+  WaitForScreen(ScreenNames::SignUpScreen);
+  Picture("sign-up-empty");
+  EXPECT_FALSE(IsUsable("nextButton"));
+  FillInByEmail();
+  Picture("sign-up-email");
+  EXPECT_EQ(Item("passwordField").property("displayText").toString().count("horse"), 0);
+  TapAndPictureBusy("nextButton", "Identity.SignUp", "sign-up-busy");
+
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  Picture("code-empty");
+  EXPECT_TRUE(Shows(kEmail));
+  Type(Cloud.LastCode(kEmail));  // The field has the caret already.
+  Picture("code");
+  TapAndPictureBusy("nextButton", "Identity.ConfirmSignUp", "code-busy");
+
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  EXPECT_TRUE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
+  Tap("2006");
+  Picture("birthday", 1s);
+  TapAndPictureBusy("Continue", "Identity.UpdateUserAttributes", "birthday-busy");
+
+  WaitForScreen(ScreenNames::GenderScreen);
+  EXPECT_THAT(Cloud.Requests("Identity.UpdateUserAttributes").back().Body.toStdString(), HasSubstr("2006-05-15"));
+  EXPECT_FALSE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
+  Picture("body-type");
+  Cloud.Stall("wearables/");
+  TapAndPictureBusy("Non-binary", "CreateAvatar", "body-type-busy");
+
+  WaitForScreen(ScreenNames::PreloadAssetsScreen);
+  ASSERT_TRUE(Cloud.WaitForRequests("wearables/"));
+  Picture("preload", 2s);
+  EXPECT_FALSE(Shows("100%"));
+  Cloud.Restore();
+
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  const auto expected = Context().AvatarDefinitionManager().GetDefaultKivoForBodyType("male");
+  EXPECT_THAT(Cloud.AvatarDefinitions(Cloud.AddUser().UserId), ElementsAre(expected->ToJson()));
+  EXPECT_THAT(Context().AvatarDefinitionManager().GetCurrentKivoClothing(), testing::IsSupersetOf(*expected->Clothes));
+  EXPECT_FALSE(Log.Contains(kPassword));
+}
+
+TEST_F(SignUp, ByPhoneWithAChosenCountryAndTheKeyboard) {
+  OpenSignUp();
+  Tap("countryCode");
+  WaitForScreen(ScreenNames::CountryCodeScreen);
+  Picture("countries");
+  Tap("United Kingdom");
+  WaitForScreen(ScreenNames::SignUpScreen);
+  EXPECT_EQ(TextOf("countryCode"), "GB +44");
+
+  Fill("phoneField", "77a00");
+  QGuiApplication::clipboard()->setText("900-123");
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(TextOf("phoneField"), "7700900123");
+  Press(Qt::Key_Tab);
+  Type(kPassword);
+  Picture("sign-up-phone");
+  Press(Qt::Key_Return);
+
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  Picture("code-phone");
+  EXPECT_TRUE(Shows("<b>Change phone number </b>or <b>resend code.</b>"));
+  Type(Cloud.LastCode("+447700900123"));
+  Press(Qt::Key_Return);
+  WaitForScreen(ScreenNames::BirthdayScreen);
+}
+
+TEST_F(SignUp, ShowsOneFieldErrorAtATimeForTwoSeconds) {
+  constexpr auto kPhoneError = "That phone number doesn't look right.";
+  constexpr auto kTooShort = "Use at least 8 characters.";
+  OpenSignUp();
+  Fill("phoneField", "12");
+  Fill("passwordField", "short-1");
+  Press(Qt::Key_Return);
+  Picture("sign-up-field-error");
+  EXPECT_TRUE(Shows(kPhoneError));
+  EXPECT_FALSE(Shows(kTooShort));
+  Advance(2s);
+  EXPECT_FALSE(Shows(kPhoneError));
+
+  for (const auto& [password, error] : {std::pair("short-1", kTooShort), {"lettersonly", "Add at least one number."}}) {
+    Fill("passwordField", password);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Shows(error)) << password;
+    Advance(2100ms);
+  }
+  EXPECT_TRUE(Cloud.Requests("Identity.SignUp").empty());
+}
+
+TEST_F(SignUp, ARefusalClosesNextUntilTheNameIsEdited) {
+  Cloud.AddUser(kEmail);
+  OpenSignUp();
+  FillInByEmail();
+  Tap("nextButton");
+  EXPECT_THAT(WaitForToast().toStdString(), HasSubstr("UsernameExistsException"));
+  Picture("sign-up-error");
+  EXPECT_FALSE(IsUsable("nextButton"));
+
+  Fill("emailField", "grace@example.com");
+  Press(Qt::Key_Return);
+  Press(Qt::Key_Return);
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  Tap("Change phone number or email");
+  WaitForScreen(ScreenNames::SignUpScreen);
+  EXPECT_EQ(TextOf("emailField"), "grace@example.com");
+  Tap("Back");
+  WaitForScreen(ScreenNames::WelcomeScreen);
+}
+
+TEST_F(SignUp, FiveWrongCodesTurnNextIntoResend) {
+  SignUpByEmail();
+  Type("12x345");
+  Press(Qt::Key_Return);
+  Picture("code-field-error");
+  EXPECT_TRUE(Shows("The code has six digits."));
+  EXPECT_FALSE(IsUsable("nextButton"));
+
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    EXPECT_EQ(TextOf("nextButton"), "NEXT");
+    SendCode(Cloud.LastCode(kEmail) == "111111" ? "222222" : "111111");
+    WaitForToast();
+    if (attempt == 4) Picture("code-error");
+    EXPECT_THAT(ReadToast().toStdString(), HasSubstr("CodeMismatchException"));
+  }
+  Tap("RESEND CODE");
+  EXPECT_EQ(TextOf("nextButton"), "NEXT");
+  WaitFor("the new code", [&] { return !Shows("Please wait"); });
+  EXPECT_EQ(Cloud.Requests("Identity.ResendConfirmationCode").size(), 1u);
+  SendCode(Cloud.LastCode(kEmail));
+  WaitForScreen(ScreenNames::BirthdayScreen);
+}
+
+TEST_F(SignUp, GetsThroughWhenTheNetworkFailsAtEachRequestInTurn) {
+  const auto failsOffline = [this](const QString& route, const QString& button, const QString& picture = {}) {
+    SCOPED_TRACE(route.toStdString());
+    Cloud.Restore();
+    Cloud.Drop(route);
+    if (!button.isEmpty()) Tap(button);
+    WaitForToast();
+    if (!picture.isEmpty()) Picture(picture);
+    EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+    EXPECT_FALSE(Cloud.Requests(route).empty());
+  };
+  const auto succeeds = [this](const QString& button, const QString& nextScreen) {
+    Cloud.Restore();
+    Tap(button);
+    WaitForScreen(nextScreen);
+  };
+
+  LaunchToWelcome();
+  failsOffline("Probe", {}, "welcome-offline");
+  succeeds("Get started", ScreenNames::SignUpScreen);
+  FillInByEmail();
+  failsOffline("Identity.SignUp", "nextButton");
+  succeeds("nextButton", ScreenNames::ConfirmationCodeScreen);
+
+  failsOffline("Identity.ResendConfirmationCode", "Resend code");
+  Fill("codeField", Cloud.LastCode(kEmail));
+  for (int i = 0; i < 5; ++i) failsOffline("Identity.ConfirmSignUp", "NEXT");  // None of them costs an attempt.
+  failsOffline("Identity.InitiateAuth", "NEXT");
+  succeeds("NEXT", ScreenNames::BirthdayScreen);
+
+  failsOffline("Identity.UpdateUserAttributes", "Continue", "birthday-error");
+  succeeds("Continue", ScreenNames::GenderScreen);
+
+  failsOffline("GetUsers", "Male", "body-type-error");
+  failsOffline("GetRuzodud", "Male");
+  failsOffline("CreateAvatar", "Male");
+  failsOffline("GetCloset", "Female", "preload-error");
+
+  // From here on the app tries again by itself.
+  EXPECT_EQ(CurrentScreen(), ScreenNames::PreloadAssetsScreen);
+  for (const char* route : {"catalog-cloudfront.json", "ContentIndex", "wearables/"}) failsOffline(route, {});
+  EXPECT_EQ(CurrentScreen(), ScreenNames::PreloadAssetsScreen);
+  Cloud.Restore();
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  EXPECT_EQ(Context().UmaMap().ActiveAvatarDefinition->BodyTypeLabel, "female");
+  EXPECT_EQ(Cloud.AvatarDefinitions(Cloud.AddUser().UserId).size(), 1);
+}
+
+TEST_F(SignUp, APartnersLinkIsGreeted) {
+  Platform::SetLaunchLink("kivos://open/giphy/stickers");
+  LaunchToWelcome();
+  Picture("welcome-partner");
+  Tap("Get started");
+  Advance(1s);
+  EXPECT_EQ(CurrentScreen(), ScreenNames::WelcomeScreen) << "the popup covers the page";
+  Tap("Let's go");
+  Tap("Get started");
+  WaitForScreen(ScreenNames::SignUpScreen);
+}
+
+}  // namespace
+}  // namespace Kivos::Testing
