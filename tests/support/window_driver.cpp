@@ -6,6 +6,7 @@
 
 #include "engine/canvas/control_refs.h"
 #include "engine/render/display.h"
+#include "engine/render/scene_view.h"
 
 namespace Kivos::Testing {
 namespace {
@@ -42,6 +43,7 @@ void Search(QQuickItem& item, const QString& name, QQuickItem*& best, int& bestF
 }
 
 void LayOut(QQuickItem& item) {
+  if (&item == Engine::Display::Instance()->View()) return;  // It draws when it is polished.
   if (!item.isVisible()) return;
   for (QQuickItem* child : item.childItems()) LayOut(*child);
   item.ensurePolished();
