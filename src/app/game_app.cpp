@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "core/deep_links.h"
+#include "services/accounts/auto_login_service.h"
 
 namespace Kivos::App {
 
@@ -24,7 +25,7 @@ Task<> GameApp::StartUp() {
 
   context.StartAvatarDefinitionManager();
 
-  // context.StartAutoLoginService();
+  context.StartAutoLoginService();
 
   context.StartDeepLinkListenerService();
   context.DeepLinkListenerService().Subscribe("giphy", std::make_unique<Core::PartnerDeepLink>("giphy"));
@@ -38,13 +39,12 @@ Task<> GameApp::StartUp() {
 
   if (!context.Find<Content::ICatalogSyncService>()) context.StartCatalogSyncService();
 
-  // context.StartTransitionService();
-  // co_await context.StartScreenService();
+  context.StartTransitionService();
+  co_await context.StartScreenService();
 
   context.EventBus().Fire(EventTypes::ApplicationStart);
 
-  // co_await context.AutoLoginService().TryAutoLogin();
-  co_return;
+  co_await context.AutoLoginService().TryAutoLogin();
 }
 
 }  // namespace Kivos::App

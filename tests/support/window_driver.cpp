@@ -19,6 +19,14 @@ QQuickWindow& Window() {
   return *display->Window();
 }
 
+/// Swallows the window's requests to be drawn.
+class DrawingBlocker : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
 QString AccessibleName(const QQuickItem& item) {
   for (const QObject* child : item.children()) {
     if (child->inherits("QQuickAccessibleAttached")) return child->property("name").toString();
@@ -68,15 +76,11 @@ void ScrollTo(const QQuickItem& item) {
 }  // namespace
 
 void WindowDriver::TakeOverWindow() {
-  Window().installEventFilter(this);
+  Window().installEventFilter(new DrawingBlocker(&Window()));
   Window().requestActivate();
   if (!QTest::qWaitForWindowActive(&Window(), 60'000)) throw Error("The window never got the keyboard");
   QQuickItem* root = Window().contentItem();
   Engine::FrameLoop::Instance().Drawing.Add(root, [root] { LayOut(*root); });
-}
-
-bool WindowDriver::eventFilter(QObject* /*watched*/, QEvent* event) {
-  return event->type() == QEvent::UpdateRequest;
 }
 
 QQuickItem* WindowDriver::Find(const QString& name) const {

@@ -12,7 +12,7 @@ namespace Kivos::Testing {
 /// item's `objectName`, its text or its accessible name. What cannot be done throws, which fails the test.
 ///
 /// The window is laid out every frame, but drawn only for a picture, because the software driver is slow.
-class WindowDriver : private QObject {
+class WindowDriver {
  public:
   /// The shown item of that name, or null. Of several, a control goes before a label, and then the topmost.
   QQuickItem* Find(const QString& name) const;
@@ -46,10 +46,7 @@ class WindowDriver : private QObject {
 
  protected:
   /// Call whenever a new display has been made.
-  void TakeOverWindow();
-
- private:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  static void TakeOverWindow();
 };
 
 }  // namespace Kivos::Testing

@@ -1,0 +1,249 @@
+#include "account_journey.h"
+#include "avatar/uma_map.h"
+#include "services/accounts/account_service.h"
+#include "ui/account/login/login_screens.h"
+
+namespace Kivos::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SigningIn : public AccountJourney {
+ protected:
+  static constexpr auto kNewPassword = "brand-new-2";
+  static constexpr auto kStoredAvatar = R"({"BodyTypeLabel":"male","Clothes":[],"EyeColor":"EyeColor_DarkBrown"})";
+
+  static QString WornBodyType() { return Context().UmaMap().ActiveAvatarDefinition->BodyTypeLabel; }
+
+  void OpenForgotPassword() {
+    Tap("Email");
+    Tap("Forgot your password?");
+    WaitForScreen(ScreenNames::ForgotPasswordScreen);
+  }
+
+  void ResetUpToTheNewPassword() {
+    OpenSignIn();
+    OpenForgotPassword();
+    Fill("emailField", kEmail);
+    Tap("nextButton");
+    WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+    SendCode(Cloud.LastCode(kEmail));
+    WaitForScreen(ScreenNames::CreatePasswordScreen);
+    Fill("passwordField", kNewPassword);
+    Fill("confirmPasswordField", kNewPassword);
+  }
+};
+
+TEST_F(SigningIn, WrongThenRight) {
+  Cloud.AddAvatar(Cloud.AddUser().UserId, "male", kStoredAvatar);
+  OpenSignIn();
+  Picture("sign-in");
+  FillInByEmail("short");
+  Press(Qt::Key_Return);
+  Picture("sign-in-field-error");
+  EXPECT_TRUE(Shows("A password has 8+ characters and a number."));
+
+  Fill("passwordField", "wrong-horse-1");
+  Tap("nextButton");
+  WaitForToast();
+  Picture("sign-in-error");
+  EXPECT_THAT(ReadToast().toStdString(), HasSubstr("NotAuthorizedException"));
+
+  Fill("passwordField", kPassword);
+  TapAndPictureBusy("nextButton", "Identity.InitiateAuth", "sign-in-busy");
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  EXPECT_EQ(WornBodyType(), "male");
+  EXPECT_TRUE(Context().StateManager().IsPermanent(StateNames::UserSignedUp));
+}
+
+TEST_F(SigningIn, AnUnconfirmedAccountCanOnlyAskForANewCode) {
+  SignUpByEmail();
+  OpenSignIn();
+  FillInByEmail();
+  Tap("nextButton");
+  EXPECT_EQ(WaitForToast(), UI::UserLoginScreen::kUserNotConfirmed);
+  Picture("sign-in-unconfirmed");
+  EXPECT_FALSE(IsUsable("nextButton"));
+  EXPECT_FALSE(IsUsable("Forgot your password?"));
+
+  Tap("Resend code");
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  Tap("Back");
+  WaitForScreen(ScreenNames::UserLoginScreen);
+  Fill("passwordField", kPassword);
+  Tap("Resend code");
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  SendCode(Cloud.LastCode(kEmail));
+  WaitForScreen(ScreenNames::BirthdayScreen);
+}
+
+TEST_F(SigningIn, AFailedAvatarLookupIsAFailureAndTheChoiceKeepsAStoredAvatar) {
+  const Account account = Cloud.AddUser();
+  Cloud.AddAvatar(account.UserId, "male", kStoredAvatar);
+  Cloud.Fail("GetRuzodud");
+  StoreToken(account.RefreshToken);
+  Launch();
+  WaitForScreen(ScreenNames::UserLoginScreen);
+  FillInByEmail();
+  Tap("nextButton");
+  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+  EXPECT_EQ(CurrentScreen(), ScreenNames::UserLoginScreen);
+
+  // A birthday that is still owed leads to the body-type choice even with an avatar.
+  Cloud.Restore();
+  Context().StateManager().SetPermanentState(StateNames::BirthdateNotSet, true);
+  Tap("nextButton");
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  Tap("Continue");
+  WaitForScreen(ScreenNames::GenderScreen);
+  Tap("Female");
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  EXPECT_EQ(WornBodyType(), "male");
+  EXPECT_THAT(Cloud.AvatarDefinitions(account.UserId), ElementsAre(kStoredAvatar));
+}
+
+TEST_F(SigningIn, TheStoredTokenChoosesTheFirstScreen) {
+  const QString good = Cloud.AddUser().RefreshToken;
+  const auto firstScreenWith = [this](const QString& token) {
+    StoreToken(token);
+    Launch();
+    WaitFor("a screen", [] { return !CurrentScreen().isEmpty(); });
+    return CurrentScreen();
+  };
+  EXPECT_EQ(firstScreenWith(""), ScreenNames::WelcomeScreen);
+  EXPECT_TRUE(Cloud.Requests("Identity.InitiateAuth").empty());
+  EXPECT_EQ(firstScreenWith("refused"), ScreenNames::UserLoginScreen);
+  EXPECT_TRUE(Context().StateManager().HasState(StateNames::UserToken));
+  EXPECT_EQ(firstScreenWith(good), ScreenNames::GenderScreen);
+  Cloud.Drop("Identity.InitiateAuth");
+  EXPECT_EQ(firstScreenWith(good), ScreenNames::UserLoginScreen);
+}
+
+TEST_F(SigningIn, AnUnusableStoredDefinitionGivesTheDefaultAndStaysStored) {
+  int user = 0;
+  for (const QString stored : {"", "{ not json", R"({"BodyTypeLabel":"robot"})",
+                               R"({"BodyTypeLabel":"female","SkinColor":"skinColor_gone"})"}) {
+    SCOPED_TRACE(stored.toStdString());
+    const Account account = Cloud.AddUser(QString("user%1@example.com").arg(++user));
+    Cloud.AddAvatar(account.UserId, "female", stored);
+    StartSignedIn(account);
+    EXPECT_EQ(WornBodyType(), "female");
+    EXPECT_FALSE(Context().AvatarDefinitionManager().GetCurrentKivoClothing().isEmpty());
+    EXPECT_THAT(Cloud.AvatarDefinitions(account.UserId), ElementsAre(stored));
+  }
+}
+
+TEST_F(SigningIn, AForgottenPasswordIsReplaced) {
+  Cloud.AddUser();
+  OpenSignIn();
+  OpenForgotPassword();
+  Picture("forgot-password");
+  Fill("emailField", "nobody@example.com");
+  Tap("nextButton");
+  WaitForToast();
+  Picture("forgot-password-error");
+  ReadToast();
+  Fill("emailField", kEmail);
+  TapAndPictureBusy("nextButton", "Identity.ForgotPassword", "forgot-password-busy");
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  SendCode(Cloud.LastCode(kEmail));
+  WaitForScreen(ScreenNames::CreatePasswordScreen);
+  Picture("new-password");
+
+  Type("abc");
+  Press(Qt::Key_Tab);
+  Picture("new-password-field-error");
+  EXPECT_TRUE(Shows("Password is not long enough!"));
+  EXPECT_FALSE(IsUsable("passwordField"));
+  Advance(2s);
+  EXPECT_EQ(TextOf("passwordField"), "");
+
+  Fill("passwordField", kNewPassword);
+  Fill("confirmPasswordField", "brand-new-3");
+  Tap("SAVE");
+  EXPECT_TRUE(Shows("Passwords doesn't match!"));
+  Picture("new-password-error");
+  EXPECT_EQ(ReadToast(), "Passwords must match");
+
+  Fill("passwordField", kNewPassword);
+  Fill("confirmPasswordField", kNewPassword);
+  TapAndPictureBusy("SAVE", "Identity.ChangePassword", "new-password-busy");
+  WaitForScreen(ScreenNames::GenderScreen);
+  EXPECT_FALSE(Context().StateManager().HasState(StateNames::ForgottenPasswordFlow));
+
+  OpenSignIn();
+  FillInByEmail(kNewPassword);
+  Tap("nextButton");
+  WaitForScreen(ScreenNames::GenderScreen);
+}
+
+TEST_F(SigningIn, AResetGoesOnFromTheStepThatFailed) {
+  Cloud.AddAvatar(Cloud.AddUser().UserId, "male", kStoredAvatar);
+  ResetUpToTheNewPassword();
+
+  // The last sign-in fails, after the password has changed.
+  Cloud.Stall("Identity.ChangePassword");
+  Tap("SAVE");
+  ASSERT_TRUE(Cloud.WaitForRequests("Identity.ChangePassword"));
+  Cloud.Drop("Identity.InitiateAuth");
+  Cloud.Restore("Identity.ChangePassword");
+  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+
+  Cloud.Restore();
+  Cloud.Drop("GetRuzodud");
+  Tap("SAVE");
+  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+
+  Cloud.Restore();
+  Tap("SAVE");
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  EXPECT_EQ(Cloud.Requests("Identity.ChangePassword").size(), 1u);
+}
+
+TEST_F(SigningIn, AResetSurvivesTheLostAnswerToItsChange) {
+  Cloud.AddUser();
+  ResetUpToTheNewPassword();
+  Cloud.Break("Identity.ChangePassword", {.What = Fault::Kind::DropAnswer, .Times = 1});
+  Tap("SAVE");
+  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+  Tap("SAVE");
+  WaitForScreen(ScreenNames::GenderScreen);
+}
+
+TEST_F(SigningIn, AnAbandonedResetLeavesNothingBehind) {
+  OpenSignIn();
+  OpenForgotPassword();
+  Fill("emailField", kEmail);
+  Tap("nextButton");
+  ReadToast();  // There is no such account yet.
+  Tap("Back");
+  WaitForScreen(ScreenNames::UserLoginScreen);
+  Tap("Back");
+  WaitForScreen(ScreenNames::WelcomeScreen);
+
+  Tap("Get started");
+  WaitForScreen(ScreenNames::SignUpScreen);
+  FillInByEmail();
+  Tap("nextButton");
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  SendCode(Cloud.LastCode(kEmail));
+  WaitForScreen(ScreenNames::BirthdayScreen);
+}
+
+TEST_F(SigningIn, InAHostAppAConfirmationSignsNobodyIn) {
+  SignUpByEmail();
+  const Account host = Cloud.AddUser("host@example.com");
+  const QString apiKey = Cloud.Settings()["ApiKey"].toString();
+  ASSERT_TRUE(Await(Context().AccountService().Load(host.UserId, host.RefreshToken, apiKey)));
+  SendCode(Cloud.LastCode(kEmail));
+  WaitForScreen(ScreenNames::ConfirmationScreen);
+  Picture("confirmed");
+  EXPECT_EQ(Item("checkMark").property("fillAmount"), 1.0);
+  EXPECT_FALSE(*Context().StateManager().GetState<bool>(StateNames::UserLoggedIn));
+  Tap("Continue");
+  WaitForScreen(ScreenNames::GenderScreen);
+}
+
+}  // namespace
+}  // namespace Kivos::Testing
