@@ -35,6 +35,13 @@ target_precompile_headers(kivos_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch.h)
 function(kivos_defaults target)
   target_link_libraries(${target} PRIVATE ${KIVOS_COMMON_LIBRARIES})
   target_precompile_headers(${target} REUSE_FROM kivos_pch)
+
+  # CMake runs moc again only when a file that it knows changes. This one changes when a glob finds a new file.
+  get_target_property(sources ${target} SOURCES)
+  string(MD5 digest "${sources}")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.h)
+  file(CONFIGURE OUTPUT ${stamp} CONTENT "// ${digest}")
+  target_sources(${target} PRIVATE ${stamp})
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 

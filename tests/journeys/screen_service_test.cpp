@@ -40,7 +40,8 @@ TEST_F(Screens, OverlappingTransitionsRunInTurnAndRefusedOnesChangeNothing) {
 
   EXPECT_THAT(Viewed, ElementsAre(ScreenNames::SignUpScreen, ScreenNames::GenderScreen));
   EXPECT_FALSE(IsActive(ScreenNames::SignUpScreen));
-  EXPECT_EQ(ErrorOf(unsupported), "Error: Screen Service received Transition request for unsupported Screen: FinishedScreen");
+  EXPECT_EQ(ErrorOf(unsupported),
+            "Error: Screen Service received Transition request for unsupported Screen: FinishedScreen");
   EXPECT_EQ(ErrorOf(Service().TransitionTo("", None)),
             "Error: Screen Service received Transition Request using empty Screen name");
   EXPECT_EQ(CurrentScreen(), ScreenNames::GenderScreen);

@@ -37,17 +37,19 @@ TEST_F(CanvasTest, AnItemIsActiveWhileItAndItsAncestorsAreVisible) {
   EXPECT_TRUE(parent.childItems().isEmpty());
   StepFrames();
   EXPECT_FALSE(witness);
-  EXPECT_THAT(Witness::Steps, ElementsAre("Awake", "OnEnable", "Start", "OnDisable", "OnEnable", "OnDisable", "OnDestroy"));
+  EXPECT_THAT(Witness::Steps,
+              ElementsAre("Awake", "OnEnable", "Start", "OnDisable", "OnEnable", "OnDisable", "OnDestroy"));
 }
 
 TEST_F(CanvasTest, AFaultyTemplateIsAnErrorAndAMissingReferenceIsNamed) {
   EXPECT_THROW(Load("Item { nonsense: 1 }"), Error);
   EXPECT_THROW(Load<UI::Widget>("Item {}"), Error);
-  for (const auto& [qml, message] : {std::pair("Spinner {}", "ProgressForeground not set!"),
-                                     {"ButtonWidget {}", "Could not find Button component for Button Widget"},
-                                     {"VideoPlayerWidget {}", "Url is not set!"},
-                                     {"ErrorPopupWindow {}", "CloseButton Button not found!"},
-                                     {"BackupYourKivoDialog { objectName: 'X' }", "Dialog X : _createAccountButton not set!"}}) {
+  for (const auto& [qml, message] :
+       {std::pair("Spinner {}", "ProgressForeground not set!"),
+        {"ButtonWidget {}", "Could not find Button component for Button Widget"},
+        {"VideoPlayerWidget {}", "Url is not set!"},
+        {"ErrorPopupWindow {}", "CloseButton Button not found!"},
+        {"BackupYourKivoDialog { objectName: 'X' }", "Dialog X : _createAccountButton not set!"}}) {
     Load(qml);
     EXPECT_TRUE(Log.Contains(message)) << qml;
   }
@@ -80,7 +82,9 @@ TEST_F(CanvasTest, APressEndsTheEditingBeforeTheButtonActs) {
 }
 
 TEST_F(CanvasTest, ATintMultipliesAndAFillAmountCuts) {
-  Load("Rectangle { width: 100; height: 100; color: 'blue'; TintedImage { objectName: 'image'; anchors.fill: parent } }");
+  Load(
+      "Rectangle { width: 100; height: 100; color: 'blue'; TintedImage { objectName: 'image'; anchors.fill: parent } "
+      "}");
   const Engine::ImageRef image(&Item("image"));
   QImage picture(4, 4, QImage::Format_RGB32);
   picture.fill(QColor(200, 200, 200));

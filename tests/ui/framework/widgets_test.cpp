@@ -15,8 +15,9 @@ namespace {
 using Widgets = UiTest;
 
 TEST_F(Widgets, AnAnimatedButtonActsOnceAfterItsAnimationAndRecoversFromBeingHidden) {
-  auto& button = Load<UI::KivosButton>("PillButton { id: b; text: 'Go'; animateOnClick: true; buttonGroup: b\n"
-                                       "  clickScaleRange: Qt.point(0.8, 1) }");
+  auto& button = Load<UI::KivosButton>(
+      "PillButton { id: b; text: 'Go'; animateOnClick: true; buttonGroup: b\n"
+      "  clickScaleRange: Qt.point(0.8, 1) }");
   int clicks = 0;
   Engine::ButtonRef(&button).OnClick(&Canvas, [&] { ++clicks; });
   Tap(button);
@@ -104,8 +105,8 @@ TEST_F(Widgets, OnlyAClickOnALinkOpensIt) {
 class Video : public UiTest {
  protected:
   UI::VideoPlayerWidget& LoadPlayer(const QString& path, const QByteArray& more = {}) {
-    return Load<UI::VideoPlayerWidget>("VideoPlayerWidget { url: '" + QUrl::fromLocalFile(path).toEncoded() + "'\n" + more +
-                                       "\nrawImage: image; TintedImage { id: image; objectName: 'image' } }");
+    return Load<UI::VideoPlayerWidget>("VideoPlayerWidget { url: '" + QUrl::fromLocalFile(path).toEncoded() + "'\n" +
+                                       more + "\nrawImage: image; TintedImage { id: image; objectName: 'image' } }");
   }
   // The decoders grumble about the sound and video hardware that a test machine lacks.
   void TearDown() override { Log.Clear(); }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include <QDate>
+#include <array>
 
 #include "ui/account/birthday/birthday_widget_scroll_group.h"
 
@@ -35,7 +34,9 @@ class BirthdayPickerWidget : public Engine::CanvasItem {
   void Start() override { InitializeScrollGroupsForMinimumAndDefaultAge(minimumAge_, defaultAge_); }
 
  private:
-  std::array<BirthdayWidgetScrollGroup*, 3> Wheels() const { return {monthScrollGroup_, dayScrollGroup_, yearScrollGroup_}; }
+  std::array<BirthdayWidgetScrollGroup*, 3> Wheels() const {
+    return {monthScrollGroup_, dayScrollGroup_, yearScrollGroup_};
+  }
   void InitializeScrollGroupsForMinimumAndDefaultAge(int minimumAge, int defaultAge);
   void OnSelectionUpdated();
   void ClampMonths();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <QQmlComponent>
+#include <vector>
 
 #include "engine/canvas/canvas_item.h"
 #include "platform/event.h"

@@ -20,7 +20,8 @@ void ConfirmationCodeModel::UnsubscribeAll() {
 
 Task<> ConfirmationCodeModel::SendCode(QString code) {
   if (ActivePasswordReset()) co_return co_await ConfirmReset(code);
-  const QString result = co_await ResultOf(Context().AccountService().ConfirmSignUp(Context().UserAccountModel().UserName, code));
+  const QString result =
+      co_await ResultOf(Context().AccountService().ConfirmSignUp(Context().UserAccountModel().UserName, code));
   Context().EventBus().Fire(EventTypes::ConfirmationCodeResponse, result);
 }
 
@@ -29,8 +30,8 @@ Task<> ConfirmationCodeModel::ConfirmReset(QString code) {
   reset.GenerateNewTempPassword();
   Context().StateManager().SetState(StateNames::ForgottenPasswordFlow, reset);
 
-  const QString result = co_await ResultOf(
-      Context().AccountService().ConfirmForgotPassword(Context().UserAccountModel().UserName, reset.TempPassword, code));
+  const QString result = co_await ResultOf(Context().AccountService().ConfirmForgotPassword(
+      Context().UserAccountModel().UserName, reset.TempPassword, code));
   if (!result.isEmpty()) co_return Context().EventBus().Fire(EventTypes::ConfirmationShowError, result);
   // The old password is gone now, so the reset goes on even if the user has pressed Back meanwhile.
   Context().StateManager().SetState(StateNames::ForgottenPasswordFlow, reset);
@@ -46,8 +47,8 @@ Task<> ConfirmationCodeModel::SignIn() {
 Task<> ConfirmationCodeModel::ResendCode() {
   Services::AccountService& accounts = Context().AccountService();
   const QString userName = Context().UserAccountModel().UserName;
-  const QString result =
-      co_await ResultOf(ActivePasswordReset() ? accounts.ForgotPassword(userName) : accounts.ResendConfirmationCode(userName));
+  const QString result = co_await ResultOf(ActivePasswordReset() ? accounts.ForgotPassword(userName)
+                                                                 : accounts.ResendConfirmationCode(userName));
   Context().EventBus().Fire(EventTypes::ResendConfirmationCodeResponse, result);
 }
 

@@ -27,7 +27,8 @@ void ConfirmationCodeScreen::Start() {
 
   Core::EventBus& bus = Context().EventBus();
   bus.Subscribe(EventTypes::ConfirmationCodeResponse, this, &ConfirmationCodeScreen::OnConfirmationCodeResponse);
-  bus.Subscribe(EventTypes::ResendConfirmationCodeResponse, this, [this](const QString& result) { EndRequest(result, 2); });
+  bus.Subscribe(EventTypes::ResendConfirmationCodeResponse, this,
+                [this](const QString& result) { EndRequest(result, 2); });
   bus.Subscribe(EventTypes::ConfirmationLoginResponse, this, &ConfirmationCodeScreen::OnConfirmationLoginResponse);
   bus.Subscribe(EventTypes::ConfirmationSetPrevScreen, this, [this](const QString& name) { prevScreen_ = name; });
   bus.Subscribe(EventTypes::ConfirmationShowError, this, &ConfirmationCodeScreen::OnShowError);

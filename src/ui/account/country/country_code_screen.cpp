@@ -12,7 +12,8 @@ void CountryCodeEntry::Awake() {
            {button_, "_button Button component not found!"},
            {country_, "_country not set!"},
            {code_, "_code not set!"}});
-  button_.OnClick(this, [this] { Context().EventBus().Fire(EventTypes::CountryCodeSelected, countryCodeInfo_.ToJson()); });
+  button_.OnClick(this,
+                  [this] { Context().EventBus().Fire(EventTypes::CountryCodeSelected, countryCodeInfo_.ToJson()); });
 }
 
 void CountryCodeEntry::SetCountryCodeInfo(const UI::CountryCodeInfo& info) {

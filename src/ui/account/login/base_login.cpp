@@ -205,12 +205,14 @@ void BaseLogin::ValidatePhoneOrEmailAndResendCode() {
 }
 
 void BaseLogin::HearResendResponsesOf(const QString& modelName) {
-  Context().EventBus().Subscribe(EventTypes::BaseLoginResendConfCodeResponse, this, [this, modelName](const QString& json) {
-    const auto answer = BaseLoginEventData::Deserialize(json);
-    if (answer.SenderName != modelName) return;
-    EndRequest(answer.Response);
-    if (answer.Response.isEmpty()) Context().EventBus().Fire(EventTypes::ConfirmationSetPrevScreen, Name());
-  });
+  Context().EventBus().Subscribe(EventTypes::BaseLoginResendConfCodeResponse, this,
+                                 [this, modelName](const QString& json) {
+                                   const auto answer = BaseLoginEventData::Deserialize(json);
+                                   if (answer.SenderName != modelName) return;
+                                   EndRequest(answer.Response);
+                                   if (answer.Response.isEmpty())
+                                     Context().EventBus().Fire(EventTypes::ConfirmationSetPrevScreen, Name());
+                                 });
 }
 
 void BaseLogin::EndRequest(const QString& result) {

@@ -58,7 +58,8 @@ Task<> SignUpModel::BackButtonClick(QString senderName) {
   if (senderName != ScreenNames::SignUpScreen) co_return;
   const bool cameFromEditor = Context().StateManager().HasState(StateNames::BackupYourKivoPressed);
   Context().StateManager().RemoveState(StateNames::BackupYourKivoPressed);
-  co_await GoTo(cameFromEditor ? ScreenNames::AtelixRuzoduDcreen : ScreenNames::WelcomeScreen, TransitionType::SlideRight);
+  co_await GoTo(cameFromEditor ? ScreenNames::AtelixRuzoduDcreen : ScreenNames::WelcomeScreen,
+                TransitionType::SlideRight);
 }
 
 UserLoginModel::UserLoginModel() : BaseLoginModel("UserLoginModel") {
@@ -85,7 +86,8 @@ Task<QString> UserLoginModel::SignInAndGoOn() {
   const UserAccountModel& account = Context().UserAccountModel();
   const QString result = co_await Context().AccountService().SignIn(account.UserName, account.Password);
   if (result.isEmpty()) {
-    co_await Context().AutoLoginService().Login([] { Context().EventBus().Fire(EventTypes::UserLoginResponse, QString()); });
+    co_await Context().AutoLoginService().Login(
+        [] { Context().EventBus().Fire(EventTypes::UserLoginResponse, QString()); });
   }
   co_return result;
 }
@@ -115,7 +117,8 @@ void ForgotPasswordModel::UnsubscribeAll() {
 
 Task<> ForgotPasswordModel::ForgottenPassword() {
   Context().StateManager().SetState(StateNames::ForgottenPasswordFlow, Core::TemporaryPasswordState{.IsActive = true});
-  const QString result = co_await ResultOf(Context().AccountService().ForgotPassword(Context().UserAccountModel().UserName));
+  const QString result =
+      co_await ResultOf(Context().AccountService().ForgotPassword(Context().UserAccountModel().UserName));
   if (!result.isEmpty()) {
     Context().EventBus().Fire(EventTypes::ForgotPasswordSendCodeResponse, result);
   } else if (ActivePasswordReset()) {  // Not if the user has gone back meanwhile.
@@ -124,7 +127,8 @@ Task<> ForgotPasswordModel::ForgottenPassword() {
 }
 
 Task<> ForgotPasswordModel::BackButtonClick(QString senderName) {
-  if (senderName == ScreenNames::ForgotPasswordScreen) co_await GoTo(ScreenNames::UserLoginScreen, TransitionType::SlideRight);
+  if (senderName == ScreenNames::ForgotPasswordScreen)
+    co_await GoTo(ScreenNames::UserLoginScreen, TransitionType::SlideRight);
 }
 
 }  // namespace Kivos::UI

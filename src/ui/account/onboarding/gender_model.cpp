@@ -32,7 +32,10 @@ Task<> GenderModel::OnGenderSelected(QString gender) {
     Context().UmaMap().PreselectedAvatarDefinition = definition;
   } catch (const Error& error) {
     LogError(error.Message());
-    co_return Context().ScreenService().GetScreen<GenderScreen>(ScreenNames::GenderScreen)->ShowError(kNoInternetMessage);
+    co_return Context()
+        .ScreenService()
+        .GetScreen<GenderScreen>(ScreenNames::GenderScreen)
+        ->ShowError(kNoInternetMessage);
   }
 
   try {

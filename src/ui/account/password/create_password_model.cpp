@@ -39,8 +39,8 @@ Task<> CreatePasswordModel::OnCreatePasswordRequest(QString newPassword) {
     const QString result = co_await ResultOf(CompleteReset(account.UserName, newPassword));
     if (!result.isEmpty()) Context().EventBus().Fire(EventTypes::PasswordRestorationComplete, result);
   } else {
-    const QString result =
-        co_await ResultOf(Context().AccountService().CreateNewPassword(account.UserName, account.Password, newPassword));
+    const QString result = co_await ResultOf(
+        Context().AccountService().CreateNewPassword(account.UserName, account.Password, newPassword));
     Context().EventBus().Fire(EventTypes::CreatePasswordResponse, result);
   }
 }
@@ -56,7 +56,8 @@ Task<QString> CreatePasswordModel::CompleteReset(QString userName, QString newPa
   Context().StateManager().RemoveState(StateNames::ForgottenPasswordFlow);
   Context().EventBus().Fire(EventTypes::PasswordRestorationComplete, QString());
   Services::AutoLoginService::RecordSignIn();
-  Forget(Context().AutoLoginService().OpenAvatar(avatar ? std::optional(avatar->Definition.value_or("")) : std::nullopt));
+  Forget(
+      Context().AutoLoginService().OpenAvatar(avatar ? std::optional(avatar->Definition.value_or("")) : std::nullopt));
   co_return QString();
 }
 

@@ -86,7 +86,8 @@ void CreatePasswordScreen::PasswordEndEdit(const QString& text) {
 
 void CreatePasswordScreen::ConfirmPasswordEndEdit(const QString& text) {
   confirmPassword_ = text;
-  if (text != password_ && !text.isEmpty()) Complain(confirmPasswordError_, password_ ? kMismatch : "Passwords are invalid!");
+  if (text != password_ && !text.isEmpty())
+    Complain(confirmPasswordError_, password_ ? kMismatch : "Passwords are invalid!");
 }
 
 void CreatePasswordScreen::Complain(Engine::TextRef note, const QString& message) {
