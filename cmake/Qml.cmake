@@ -20,4 +20,10 @@ function(kivos_qml_module target)
   list(REMOVE_DUPLICATES folders)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
     PROPERTIES INCLUDE_DIRECTORIES "${folders}")
+
+  add_custom_target(${target}_lint_types
+    COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DREGISTRAR=$<TARGET_FILE:Qt6::qmltyperegistrar>
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/QmlLintTypes.cmake)
+  add_dependencies(${target}_lint_types ${target})
+  add_dependencies(${target}_qmllint ${target}_lint_types)
 endfunction()

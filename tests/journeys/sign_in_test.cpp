@@ -48,7 +48,7 @@ TEST_F(SigningIn, WrongThenRight) {
   Tap("nextButton");
   WaitForToast();
   Picture("sign-in-error");
-  EXPECT_THAT(ReadToast().toStdString(), HasSubstr("NotAuthorizedException"));
+  EXPECT_THAT(ReadToast().toStdString(), HasSubstr("Incorrect username or password"));
 
   Fill("passwordField", kPassword);
   TapAndPictureBusy("nextButton", "Identity.InitiateAuth", "sign-in-busy");

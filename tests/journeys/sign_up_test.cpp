@@ -111,7 +111,7 @@ TEST_F(SignUp, ARefusalClosesNextUntilTheNameIsEdited) {
   OpenSignUp();
   FillInByEmail();
   Tap("nextButton");
-  EXPECT_THAT(WaitForToast().toStdString(), HasSubstr("UsernameExistsException"));
+  EXPECT_THAT(WaitForToast().toStdString(), HasSubstr("already exists"));
   Picture("sign-up-error");
   EXPECT_FALSE(IsUsable("nextButton"));
 
@@ -139,7 +139,7 @@ TEST_F(SignUp, FiveWrongCodesTurnNextIntoResend) {
     SendCode(Cloud.LastCode(kEmail) == "111111" ? "222222" : "111111");
     WaitForToast();
     if (attempt == 4) Picture("code-error");
-    EXPECT_THAT(ReadToast().toStdString(), HasSubstr("CodeMismatchException"));
+    EXPECT_THAT(ReadToast().toStdString(), HasSubstr("Invalid verification code"));
   }
   Tap("RESEND CODE");
   EXPECT_EQ(TextOf("nextButton"), "NEXT");

@@ -101,6 +101,8 @@ QRectF TintedImage::PictureRect() const {
 QImage TintedImage::Rasterize(const QRectF& area) const {
   const QRectF picture = PictureRect();
   qreal density = Canvas::PixelsPerUnit(this);
+  // A tilted picture falls between the display's pixels, and would blur without some to spare.
+  if (mapToScene({1, 0}).y() != mapToScene({0, 0}).y()) density *= 2;
   // Enlarging a bitmap is left to the graphics card.
   if (!vector_ && radius_ <= 0) {
     density = std::min(density, std::max(image_.width() / picture.width(), image_.height() / picture.height()));

@@ -8,7 +8,7 @@ Column {
     property alias subtitle: subtitle.text
     readonly property alias header: header
 
-    y: 128
+    y: 168
     anchors.horizontalCenter: parent.horizontalCenter
     width: Math.min(parent.width - 2 * Theme.margin, 400)
 

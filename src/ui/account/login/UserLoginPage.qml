@@ -12,7 +12,7 @@ UserLoginScreen {
         wash: Theme.sky
         icon: "user"
         title: "Welcome back"
-        subtitle: "Your Kivo and your closet are just as you left them."
+        subtitle: "Sign in to find your Kivo and your closet just as you left them."
         nextText: "Sign in"
 
         TextButton {

@@ -20,7 +20,7 @@ DeepLinkPopupWidget {
             logoImage: Theme.icon("gif")
             titleText: "Star in your own GIFs"
             heroImage: "qrc:/Kivos/account/art/nonbinary.svg"
-            copyText: "Make your Kivo, dress it up, and send it to GIPHY as a pack of animated stickers."
+            copyText: "Make your Kivo, dress it up, and share it on GIPHY as stickers."
             buttonColor: Theme.accent
             buttonText: "Let's go"
         }

@@ -22,6 +22,7 @@ T.TextField {
     selectionColor: Theme.accent
     selectedTextColor: Theme.paper
     selectByMouse: true
+    passwordCharacter: "•"
 
     Accessible.name: placeholderText
 
