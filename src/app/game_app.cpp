@@ -7,7 +7,7 @@ namespace Kivos::App {
 Task<> GameApp::StartUp() {
   Core::KivosAppContext& context = KivosAppContext();
 
-  // context.FindCameraManagerInScene();
+  context.FindCameraManagerInScene();
 
   context.StartEventBus();
   context.LoadThemeConfig();

@@ -3,6 +3,7 @@
 #include "app/app_loader.h"
 #include "app/server_stage.h"
 #include "core/behaviours/collect_unused_assets.h"
+#include "app/phone_stage.h"
 #include "core/behaviours/framerate.h"
 #include "engine/runtime/scene_manager.h"
 
@@ -12,6 +13,8 @@ namespace {
 using Engine::GameObject;
 
 void BuildMain(Core::AppMode mode) {
+  // The stage wakes first, so that the start-up finds its camera.
+  if (mode != Core::AppMode::Server && mode != Core::AppMode::Artist) BuildPhoneStage();
   GameObject& app = GameObject::Create("App");
   app.AddComponent<AppLoader>(mode);
   app.AddComponent<Core::Framerate>();

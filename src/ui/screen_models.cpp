@@ -12,7 +12,9 @@
 #include "ui/account/onboarding/preload_assets_model.h"
 #include "ui/account/password/create_password_model.h"
 #include "ui/account/welcome/welcome_model.h"
+#include "ui/editor/atelix_avatar_model.h"
 #include "ui/framework/test_screen.h"
+#include "ui/home/home_model.h"
 
 namespace Kivos::UI {
 namespace {
@@ -41,6 +43,8 @@ std::unique_ptr<IModel> CreateModelForScreen(const QString& screenName) {
       {ScreenNames::PreloadAssetsScreen, Make<PreloadAssetsModel>},
 
       // The editor and home
+      {ScreenNames::AtelixRuzoduDcreen, Make<AtelixAvatarModel>},
+      {ScreenNames::HomeScreen, Make<HomeModel>},
 
       // The store
 

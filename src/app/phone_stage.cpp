@@ -1,0 +1,76 @@
+#include "app/phone_stage.h"
+
+#include <cmath>
+
+#include "avatar/avatar_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/stage.h"
+#include "server/camera/camera_manager.h"
+#include "server/camera/rigs.h"
+
+namespace Kivos::App {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+
+/// A long lens, which is kind to a big head.
+constexpr float kFieldOfView = 24;
+
+struct Shot {
+  const char* Name;
+  float FrameHeight;   ///< How many metres of the avatar the screen's whole height spans.
+  float CentreHeight;  ///< The height above the floor that lies at the screen's centre.
+  float TiltDegrees;   ///< How far the camera looks down.
+};
+
+// The editor's sheet covers the lower two fifths of the screen, so each shot keeps its subject above that.
+// At home nothing covers the torso shot, and it shows the whole figure.
+constexpr Shot kShots[] = {
+    {"Head", 1.30F, 1.21F, 3},
+    {"Torso", 2.35F, 0.80F, 5},
+    {"Feet", 1.90F, 0.08F, 12},
+};
+
+GameObject& CreateCameraRig() {
+  GameObject& rig = GameObject::Create("Camera Rig");
+  rig.AddComponent<Server::CameraRig>();
+  for (const Shot& shot : kShots) {
+    const float distance = shot.FrameHeight / 2 / std::tan(glm::radians(kFieldOfView) / 2);
+    const float tilt = glm::radians(shot.TiltDegrees);
+    const glm::vec3 centre(0, shot.CentreHeight, 0);
+    Engine::Transform& transform = GameObject::Create(shot.Name, &rig).Transform();
+    transform.SetPosition(centre + distance * glm::vec3(0, std::sin(tilt), std::cos(tilt)));
+    transform.LookAt(centre);
+  }
+  return rig;
+}
+
+void CreateMainCamera() {
+  GameObject& object = GameObject::Create("Main Camera");
+  auto& camera = object.AddComponent<Engine::Camera>();
+  camera.FieldOfView = kFieldOfView;
+  camera.Backdrop = {
+      .Top = Color::FromRgb(0xcfc2ff), .Bottom = Color::FromRgb(0xffdfd3), .Glow = Color::FromRgb(0xffffff, 0.55F)};
+  object.AddComponent<Server::CameraManager>(CreateCameraRig());
+}
+
+void CreateLights() {
+  const Engine::StudioLights lights = Engine::CreateLightRig();
+  auto& rig = lights.Object.AddComponent<Server::LightRig>();
+  rig.Key = &lights.Key;
+  rig.Back = &lights.Back;
+  rig.Sky = &lights.Sky;
+  rig.Ground = &lights.Ground;
+}
+
+}  // namespace
+
+void BuildPhoneStage() {
+  CreateMainCamera();
+  CreateLights();
+  Engine::CreateGroundShadow().AddComponent<Server::BackdropRig>();
+  Avatars::CreateAvatarObject();
+}
+
+}  // namespace Kivos::App
