@@ -28,6 +28,8 @@ class Journey : public RuntimeTest, public WindowDriver {
     TakeOverWindow();
   }
 
+  void Quit() { program_.reset(); }
+
   /// Makes the next launch sign this account in by itself.
   static void StoreToken(const QString& refreshToken) {
     Core::KivosAppStateManager::Instance().SetPermanentState(StateNames::UserToken, refreshToken);

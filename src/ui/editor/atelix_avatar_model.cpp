@@ -68,7 +68,6 @@ void AtelixAvatarModel::SubscribeAll() {
 void AtelixAvatarModel::UnsubscribeAll() { Context().EventBus().UnsubscribeAll(this); }
 
 Task<> AtelixAvatarModel::OnLoadComplete() {
-  Forget(Context().StoreService().FetchData());
   co_await NextFrame();
 
   atelixRuzoduDcreen_ = Context().ScreenService().GetScreen<AtelixRuzoduDcreen>(ScreenNames::AtelixRuzoduDcreen);
@@ -126,6 +125,7 @@ void AtelixAvatarModel::OnSubcategoryButtonClicked(const Subcategory& subcategor
   atelixRuzoduDcreen_->ShowAssetInfoButton(false, std::nullopt);
   atelixRuzoduDcreen_->HasAssetInfo = subcategory.SubcategoryType == Subcategory::Type::WardrobeAsset;
   gridLoad_.Cancel();
+  atelixRuzoduDcreen_->AssetPanel().ClearExistingContent();
   gridLoad_ = LoadAssetPanelForSubcategory(subcategory);
 }
 

@@ -1,0 +1,272 @@
+#include <set>
+
+#include "content/asset_manager.h"
+#include "content/catalog_sync_service.h"
+#include "engine/render/camera.h"
+#include "platform/settings.h"
+#include "support/child_process.h"
+#include "support/editor_journey.h"
+
+namespace Kivos::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+using EditorTest = EditorJourney;
+
+constexpr auto kHoodie = "hoodie-0030-pullover_skin0001";
+
+TEST_F(EditorTest, ASavedLookIsThereAfterARestartWithNoSignIn) {
+  const Account ada = StartEditing();
+  // The editor, not the test, is to have stored the token that the restart uses.
+  Context().StateManager().RemovePermanentState(StateNames::UserToken);
+  Context().EventBus().Fire(EventTypes::AssetScreenLoadingDone);
+  StepFrames(2);
+
+  Open("Tops", "hoodie");
+  Choose(kHoodie);
+  const QString hairColor = ChooseAnother("Avatar", "hairColor");
+  const QString skinColor = ChooseAnother("Avatar", "skinColor");
+  const QString nose = ChooseAnother("Avatar", "nose");
+  const QString eyeColorBefore = Actor().CurrentEyeColor();
+  EXPECT_EQ(ChooseAnother("Avatar", "eyeColor"), Actor().CurrentEyeColor());
+  Choose("undo");
+  EXPECT_THAT(Highlighted(), ElementsAre(eyeColorBefore));
+  Save();
+  WaitFor("Kivo saved");
+  const QStringList clothes = Actor().GetCurrentWardrobeAssets();
+
+  Launch();
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  WaitForGrid();
+  EXPECT_TRUE(Actor().IsWearingAsset(kHoodie));
+  EXPECT_THAT(Actor().GetCurrentWardrobeAssets(), UnorderedElementsAreArray(clothes));
+  EXPECT_EQ(Actor().CurrentHairColor(), hairColor);
+  EXPECT_EQ(Actor().CurrentSkinColor(), skinColor);
+  EXPECT_EQ(Actor().CurrentEyeColor(), eyeColorBefore);
+  Open("Avatar", "nose");
+  EXPECT_THAT(Highlighted(), ElementsAre(nose));
+
+  // A process of its own has nothing but the files to go by. It asks for the store once its editor is up.
+  Quit();
+  const std::size_t storeRequests = Cloud.Requests("GetAssetsByFilter").size();
+  ChildProcess app("kivos", {"--settings", Cloud.WriteSettings(), "--data-dir", TempPath("data")});
+  EXPECT_TRUE(Cloud.WaitForRequests("GetAssetsByFilter", storeRequests + 1)) << app.Output().toStdString();
+  EXPECT_EQ(app.Terminate(), 0);
+  EXPECT_THAT(Cloud.AvatarDefinitions(ada.UserId), testing::SizeIs(1));
+  EXPECT_THAT(Log.Errors(), IsEmpty());
+}
+
+TEST_F(EditorTest, LeavingWithoutSavingRevertsTheLook) {
+  const Account ada = StartEditing("male");
+  const QStringList stored = Cloud.AvatarDefinitions(ada.UserId);
+  const QStringList clothes = Actor().GetCurrentWardrobeAssets();
+  const QString hairColor = Actor().CurrentHairColor();
+  ChooseAnother("Avatar", "hairColor");
+  ChooseAnother("Shoes", "shoes");
+
+  LeaveWithoutSaving();
+  Advance(1100ms);
+  WaitForAvatar();
+  EXPECT_THAT(Actor().GetCurrentWardrobeAssets(), UnorderedElementsAreArray(clothes));
+  EXPECT_EQ(Actor().CurrentHairColor(), hairColor);
+  EXPECT_EQ(Cloud.AvatarDefinitions(ada.UserId), stored);
+  EXPECT_FALSE(Shows("Kivo saved"));
+}
+
+TEST_F(EditorTest, AFailedSaveSaysSoAndCanBeRepeated) {
+  const Account ada = StartEditing();
+  const QString hat = ChooseAnother("Head", "hat");
+  Cloud.Fail("UpdateAvatar");
+  Save();
+  EXPECT_EQ(WaitForToast(), "Service unavailable, please try again!");
+  EXPECT_FALSE(Shows("Kivo saved"));
+  Picture("home-save-failed");
+  Advance(4s);
+
+  Cloud.Restore();
+  BackToEditor();
+  Choose("undo");
+  EXPECT_TRUE(Actor().IsWearingAsset(hat)) << "arriving ends the undo history";
+  Save();
+  WaitFor("Kivo saved");
+  EXPECT_TRUE(Cloud.AvatarDefinitions(ada.UserId).value(0).contains(hat));
+
+  Advance(1500ms);
+  BackToEditor();
+  LeaveWithoutSaving();
+  Advance(500ms);
+  EXPECT_FALSE(Shows("Kivo saved")) << "a save is announced once";
+}
+
+TEST_F(EditorTest, EveryKindOfChoiceIsWithinReachAndTheCameraFollows) {
+  StartEditing();
+  EXPECT_TRUE(Item("categoryAvatar").property("selected").toBool());
+  EXPECT_TRUE(Item("hair").property("selected").toBool());
+
+  std::set<QString> reached;
+  std::map<Server::CameraTarget, float> cameraHeights;
+  for (const UI::Category& category : UI::CategoryManifest::Editor().Categories) {
+    for (const UI::Subcategory& subcategory : category.Subcategories) {
+      Open(category.Name, subcategory.Name);
+      EXPECT_FALSE(Shows("invalid")) << subcategory.Name.toStdString();
+      EXPECT_EQ(Shows("unequip"), subcategory.UnequipSupported);
+      reached.insert(subcategory.Name);
+    }
+    cameraHeights[category.CameraTarget] = Engine::Camera::Main()->Transform().Position().y;
+  }
+
+  for (const auto& asset : Context().AssetManager().AssetIndex()->Assets) EXPECT_TRUE(reached.contains(asset.Subcategory));
+  for (const auto& part : Context().AssetManager().FaceCatalog()->Assets) EXPECT_TRUE(reached.contains(part.Subcategory));
+  EXPECT_GT(cameraHeights[Server::CameraTarget::HEAD], cameraHeights[Server::CameraTarget::TORSO]);
+  EXPECT_GT(cameraHeights[Server::CameraTarget::TORSO], cameraHeights[Server::CameraTarget::FEET]);
+  EXPECT_THAT(Log.Errors(), IsEmpty());
+}
+
+TEST_F(EditorTest, TheInfoButtonFollowsTheChosenWearable) {
+  StartEditing();
+  Open("Tops", "hoodie");
+  EXPECT_FALSE(Shows("info"));
+
+  // The first picture is held back until the second has arrived.
+  const QString slowPicture = "thumbnails/hoodie-0030-pullover_skin0000";
+  Cloud.Stall(slowPicture);
+  Choose("hoodie-0030-pullover_skin0000");
+  Choose(kHoodie);
+  Tap("info");
+  EXPECT_EQ(TextOf("infoTitle"), "Lilac Hoodie");
+  const Engine::ImageRef picture(&Item("infoPicture"));
+  WaitFor("the picture", [&] { return !picture.Image().isNull(); });
+  const QImage latest = picture.Image();
+  Cloud.Restore();
+  Advance(2s);
+  EXPECT_EQ(picture.Image(), latest);
+  TapAt({200, 40});
+  Advance(600ms);
+
+  Choose("unequip");
+  EXPECT_FALSE(Actor().IsWearingAsset(kHoodie));
+  EXPECT_THAT(Highlighted(), IsEmpty());
+  EXPECT_FALSE(Shows("info"));
+  ChooseAnother("Avatar", "lips");
+  EXPECT_FALSE(Shows("info"));
+}
+
+TEST_F(EditorTest, TheLatestOfOverlappingGridLoadsWins) {
+  StartEditing();
+  Open("Avatar", "hair");
+  // Without a definition a load of wearables waits, while a list of colours is there at once.
+  const auto definition = std::exchange(Context().UmaMap().ActiveAvatarDefinition, nullptr);
+  Tap("hair");
+  Tap("hairColor");
+  Context().UmaMap().ActiveAvatarDefinition = definition;
+  Advance(500ms);
+  EXPECT_THAT(Highlighted(), ElementsAre(Actor().CurrentHairColor()));
+}
+
+TEST_F(EditorTest, APurchaseOpensItsSubcategoryAndEachTapIsHeardOnce) {
+  StartEditing();
+  Context().EventBus().Fire(EventTypes::AssetScreenLoadingDone);
+  StepFrames(2);
+  QStringList heard;
+  Context().EventBus().Subscribe(EventTypes::AtelixSubCategoryButtonClick, &Editor(),
+                                 [&](const QString& name) { heard.append(name); });
+
+  Context().EventBus().Fire(EventTypes::AtelixAvatarNewAssetPurchased, QString("skirt"));
+  EXPECT_THAT(heard, ElementsAre("pants", "skirt"));
+  Context().EventBus().Fire(EventTypes::AtelixAvatarNewAssetPurchased, QString("cape"));
+  EXPECT_THAT(Log.Errors(), ElementsAre("Parent category doesn't exists for cape"));
+  EXPECT_TRUE(Item("skirt").property("selected").toBool());
+}
+
+TEST_F(EditorTest, ADragTurnsTheAvatarWithTheFingerAndItSpinsOn) {
+  StartEditing();
+  const auto yaw = [] {
+    const glm::vec3 front = Actor().Transform().Rotation() * glm::vec3(0, 0, 1);
+    return glm::degrees(std::atan2(front.x, front.z));
+  };
+  Drag({20, 700}, {300, 700});
+  EXPECT_EQ(yaw(), 0) << "the sheet is not the turntable";
+
+  Drag({100, 300}, {220, 300});
+  const float atRelease = yaw();
+  EXPECT_THAT(atRelease, testing::AllOf(testing::Gt(10), testing::Lt(25)));
+  Advance(300ms);
+  EXPECT_GT(yaw(), atRelease + 10);
+}
+
+TEST_F(EditorTest, TheStoreTooltipShowsOncePerInstallation) {
+  const auto tooltip = "Find new looks in the shop";
+  StartSignedIn();
+  EXPECT_FALSE(Shows(tooltip));
+  Picture("editor-store-tooltip", 2500ms);
+  Tap(tooltip);
+  Advance(300ms);
+  EXPECT_FALSE(Shows(tooltip));
+
+  Launch();
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  Advance(3s);
+  EXPECT_FALSE(Shows(tooltip));
+  EXPECT_FALSE(Shows("Debug menu"));
+}
+
+TEST_F(EditorTest, TheDebugMenuWorksInDevelopment) {
+  Platform::Settings::Set("Development", true);
+  StartEditing();
+  Tap("Debug menu");
+  EXPECT_EQ(Item("contentEnvironment").property("currentText"), "production_v1");
+  Tap("Disable Collisions");
+  EXPECT_FALSE(Context().ResolveCollisions);
+  Tap("Enable Collisions");
+  EXPECT_TRUE(Context().ResolveCollisions);
+  Tap("Enable Asset Labels");
+  Open("Tops", "shirt");
+  Tap("contentDelivery");
+  Picture("debug-menu");
+  Tap("S3");
+  EXPECT_TRUE(Context().CatalogSyncService().GetCatalogUrl().value_or("").endsWith("/catalog.json"));
+  EXPECT_TRUE(Context().ShowAssetLabels);
+  Tap("Debug menu");
+  EXPECT_FALSE(Shows("contentDelivery"));
+}
+
+TEST_F(EditorTest, Pictures) {
+  StartEditing();
+  Picture("editor-avatar-hair");
+  for (const char* subcategory : {"hairColor", "skinColor", "eyes", "eyeColor", "lips"}) {
+    ChooseAnother("Avatar", subcategory);
+    Picture(QString("editor-avatar-") + subcategory);
+  }
+  const std::pair<QString, QString> kViews[] = {
+      {"Tops", "jacket"}, {"Bottoms", "skirt"}, {"Shoes", "shoes"}, {"Head", "glasses"}, {"Extras", "bag"}};
+  for (const auto& [category, subcategory] : kViews) {
+    ChooseAnother(category, subcategory);
+    Picture("editor-" + category.toLower());
+  }
+
+  const auto& index = Context().AssetManager().AssetIndex()->Assets;
+  const auto fanciest = std::ranges::max(index, {}, [](const auto& asset) { return asset.Labels.size(); });
+  Editor().ShowAssetInfoButton(true, fanciest);
+  Tap("info");
+  WaitFor("the picture", [&] { return !Item("infoPicture").property("empty").toBool(); });
+  Picture("editor-info-sheet", 600ms);
+  TapAt({200, 40});
+  Advance(600ms);
+
+  Tap("home");
+  Picture("editor-save-dialog");
+  Tap("Save");
+  WaitFor("Kivo saved");
+  Picture("home-saved", 700ms);
+  Picture("home", 1s);
+  Tap("settings");
+  Picture("home-settings");
+  Tap("signOut");
+  Picture("home-sign-out");
+}
+
+}  // namespace
+}  // namespace Kivos::Testing
