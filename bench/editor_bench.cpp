@@ -1,7 +1,5 @@
 // The editor in the whole app, with 500 wearables in one subcategory.
 
-#include <sys/resource.h>
-
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -11,6 +9,7 @@
 #include <algorithm>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "engine/render/display.h"
 #include "platform/files.h"
@@ -36,7 +35,8 @@ QJsonArray Copies(const QJsonArray& rows, const QString& name) {
       if (row.contains(field)) row[field] = row[field].toString().replace(kOriginal, name);
     }
     if (row.contains("Keys")) {
-      row["Keys"] = QJsonArray::fromStringList(row["Keys"].toVariant().toStringList().replaceInStrings(kOriginal, name));
+      row["Keys"] =
+          QJsonArray::fromStringList(row["Keys"].toVariant().toStringList().replaceInStrings(kOriginal, name));
     }
     if (row != value.toObject()) copies.append(row);
   }

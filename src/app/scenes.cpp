@@ -1,9 +1,9 @@
 #include "app/scenes.h"
 
 #include "app/app_loader.h"
+#include "app/phone_stage.h"
 #include "app/server_stage.h"
 #include "core/behaviours/collect_unused_assets.h"
-#include "app/phone_stage.h"
 #include "core/behaviours/framerate.h"
 #include "engine/runtime/scene_manager.h"
 

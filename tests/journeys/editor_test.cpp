@@ -118,8 +118,10 @@ TEST_F(EditorTest, EveryKindOfChoiceIsWithinReachAndTheCameraFollows) {
     cameraHeights[category.CameraTarget] = Engine::Camera::Main()->Transform().Position().y;
   }
 
-  for (const auto& asset : Context().AssetManager().AssetIndex()->Assets) EXPECT_TRUE(reached.contains(asset.Subcategory));
-  for (const auto& part : Context().AssetManager().FaceCatalog()->Assets) EXPECT_TRUE(reached.contains(part.Subcategory));
+  for (const auto& asset : Context().AssetManager().AssetIndex()->Assets)
+    EXPECT_TRUE(reached.contains(asset.Subcategory));
+  for (const auto& part : Context().AssetManager().FaceCatalog()->Assets)
+    EXPECT_TRUE(reached.contains(part.Subcategory));
   EXPECT_GT(cameraHeights[Server::CameraTarget::HEAD], cameraHeights[Server::CameraTarget::TORSO]);
   EXPECT_GT(cameraHeights[Server::CameraTarget::TORSO], cameraHeights[Server::CameraTarget::FEET]);
   EXPECT_THAT(Log.Errors(), IsEmpty());

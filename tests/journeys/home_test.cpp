@@ -170,7 +170,8 @@ TEST_F(HomeTest, RandomTapsAndDragsBreakNothing) {
   QRandomGenerator random(9);
   const auto anywhere = [&] { return QPointF(random.bounded(414), random.bounded(896)); };
   // Most of the screen is avatar, so half of the taps aim at the buttons that lead somewhere.
-  const QStringList targets{"home", "undo", "info", "Save", "Leave without saving", "edit", "settings", "signOut", "Stay"};
+  const QStringList targets{"home", "undo",     "info",    "Save", "Leave without saving",
+                            "edit", "settings", "signOut", "Stay"};
 
   std::map<QString, int> inputs;
   for (int input = 0; input < SoakCount(2000); ++input) {

@@ -22,9 +22,9 @@ class AssetPanel : public Engine::CanvasItem {
   /// Optional. It takes the first cell.
   Q_PROPERTY(QQuickItem* unequipButton MEMBER unequipButton_)
   Q_PROPERTY(QQmlComponent* assetButtonTemplate MEMBER assetButtonTemplate_)
-  Q_PROPERTY(int columns MEMBER columns_)
+  Q_PROPERTY(int columns MEMBER columns_ NOTIFY layoutChanged)
   /// The distance from one button to the next, across and down.
-  Q_PROPERTY(qreal pitch MEMBER pitch_)
+  Q_PROPERTY(qreal pitch MEMBER pitch_ NOTIFY layoutChanged)
 
  public:
   /// From now on the grid follows the selection changes that the avatar announces.
@@ -40,6 +40,9 @@ class AssetPanel : public Engine::CanvasItem {
 
   /// Raised with the asset that the info button is to describe, or with none.
   Event<OptionalAsset> AssetButtonClickEvent;
+
+ signals:
+  void layoutChanged();
 
  protected:
   void Update() override { KeepButtonsInView(); }

@@ -43,7 +43,9 @@ const Category* SearchForParentCategory(const std::vector<const Category*>& cate
   return nullptr;
 }
 
-void SaveAvatar() { Context().EventBus().Fire(EventTypes::SaveAvatar); }
+void SaveAvatar() {
+  Context().EventBus().Fire(EventTypes::SaveAvatar);
+}
 
 void OnBackupYourKivo() {
   Context().StateManager().SetState(StateNames::BackupYourKivoPressed, true);
@@ -65,7 +67,9 @@ void AtelixAvatarModel::SubscribeAll() {
   bus.Subscribe(EventTypes::AtelixAvatarNewAssetPurchased, this, &AtelixAvatarModel::OnNewAssetPurchased);
 }
 
-void AtelixAvatarModel::UnsubscribeAll() { Context().EventBus().UnsubscribeAll(this); }
+void AtelixAvatarModel::UnsubscribeAll() {
+  Context().EventBus().UnsubscribeAll(this);
+}
 
 Task<> AtelixAvatarModel::OnLoadComplete() {
   co_await NextFrame();

@@ -1,8 +1,7 @@
 #include "ui/editor/subcategory_choices.h"
 
-#include <map>
-
 #include <QCollator>
+#include <map>
 
 #include "avatar/avatar_definition_manager.h"
 #include "avatar/uma_kivo_actor.h"
@@ -25,7 +24,9 @@ UmaKivoActor& Actor() {
   return *actor;
 }
 
-QColor ToQColor(Engine::Color color) { return QColor::fromRgbF(color.R, color.G, color.B, color.A); }
+QColor ToQColor(Engine::Color color) {
+  return QColor::fromRgbF(color.R, color.G, color.B, color.A);
+}
 
 template <class Preset>
 AssetButtonData Swatch(const Preset& preset) {

@@ -56,7 +56,9 @@ void HomeModel::SubscribeAll() {
   bus.Subscribe(EventTypes::HomeLogOut, this, &SignOut);
 }
 
-void HomeModel::UnsubscribeAll() { Context().EventBus().UnsubscribeAll(this); }
+void HomeModel::UnsubscribeAll() {
+  Context().EventBus().UnsubscribeAll(this);
+}
 
 Task<> HomeModel::OpenGifs() {
   try {

@@ -7,8 +7,8 @@
 namespace Kivos::UI {
 namespace {
 
-using testing::ElementsAre;
 using Testing::Advance;
+using testing::ElementsAre;
 using Testing::StepFrames;
 
 class AssetPanelTest : public Testing::UiTest {
@@ -38,8 +38,9 @@ class AssetPanelTest : public Testing::UiTest {
 };
 
 TEST_F(AssetPanelTest, APressChoosesAnnouncesAndMovesTheHighlight) {
-  Grid.LoadFromAssetButtonDataList({Wearable("cap", true), Wearable("beret"), {.LabelText = "Teal", .IconColor = "teal"}},
-                                   [this] { Heard.append("took off"); });
+  Grid.LoadFromAssetButtonDataList(
+      {Wearable("cap", true), Wearable("beret"), {.LabelText = "Teal", .IconColor = "teal"}},
+      [this] { Heard.append("took off"); });
   EXPECT_EQ(Info, "cap");
 
   Tap("beret");
@@ -88,7 +89,8 @@ using EditorWidgetsTest = Testing::UiTest;
 
 TEST_F(EditorWidgetsTest, TheSheetDescribesItsAssetAndClosesOnlyOnceItHasArrived) {
   auto& sheet = Load<AssetInfoWidget>("InfoSheet {}");
-  sheet.SetIndexAsset({.DisplayName = "DJ's NEON bomber-jACKET", .Rarity = "Very_Rare", .Labels = {"Verified", "odd", "limited"}});
+  sheet.SetIndexAsset(
+      {.DisplayName = "DJ's NEON bomber-jACKET", .Rarity = "Very_Rare", .Labels = {"Verified", "odd", "limited"}});
   sheet.SetAssetImage(QImage(512, 256, QImage::Format_RGB32));
   sheet.ShowPanel();
   TapAt({200, 20});

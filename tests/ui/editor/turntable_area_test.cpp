@@ -1,8 +1,7 @@
-#include "server/camera/mobile_input_manager.h"
-
 #include <QQuickWindow>
 #include <QTest>
 
+#include "server/camera/mobile_input_manager.h"
 #include "support/runtime_test.h"
 
 namespace Kivos::Server {
