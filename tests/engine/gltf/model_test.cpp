@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_graph.h"
 #include "engine/gltf/instantiate.h"
+#include "gltf/glb.h"
 #include "render/drawing_test.h"
 
 namespace Kivos::Engine {
@@ -44,11 +45,6 @@ constexpr char kJson[] = R"({"asset": {"version": "2.0"},
                   {"buffer": 0, "byteOffset": 288, "byteLength": 224}],
   "buffers": [{"byteLength": 512}]})";
 
-template <class T>
-QByteArray Bytes(std::initializer_list<T> values) {
-  return {reinterpret_cast<const char*>(values.begin()), static_cast<qsizetype>(values.size() * sizeof(T))};
-}
-
 QByteArray Binary() {
   QByteArray data;
   for (const auto& [x, y] : {std::pair{0.0F, 0.0F}, {0.2F, 0}, {0, 0.6F}, {0.2F, 0.6F}}) {
@@ -65,17 +61,10 @@ QByteArray Binary() {
   return (data + png.data()).leftJustified(512, '\0');
 }
 
-QByteArray Glb(QByteArray json, const QByteArray& binary = Binary()) {
-  json = json.leftJustified((json.size() + 3) / 4 * 4);
-  const auto word = [](qsizetype value) { return Bytes({static_cast<quint32>(value)}); };
-  const QByteArray chunks = word(json.size()) + "JSON" + json + word(binary.size()) + QByteArray("BIN\0", 4) + binary;
-  return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
-}
-
 using GltfTest = DrawingTest;
 
 TEST_F(GltfTest, ALoadedModelIsDrawnTexturedSkinnedMorphedAndMoving) {
-  const Model model = LoadGltf(Glb(kJson));
+  const Model model = LoadGltf(Glb(kJson, Binary()));
   ASSERT_EQ(model.Nodes.size(), 3U);
   const ModelNode& bar = model.Nodes[0];
   EXPECT_THAT(bar.Mesh->BoneNames, ElementsAre("Base", "Tip"));
@@ -97,7 +86,7 @@ TEST_F(GltfTest, AStandardMaterialIsReadFromItsFactors) {
       "alphaMode": "MASK", "doubleSided": true, "unused": {)";
   const Model model = LoadGltf(Glb(QByteArray(kJson)
                                        .replace(R"({"baseColorTexture": {"index": 0}},)", "")
-                                       .replace(R"("extras": {"shader")", standard + R"("shader")")));
+                                       .replace(R"("extras": {"shader")", standard + R"("shader")"), Binary()));
   const Material& material = *model.Nodes[0].Materials[0];
   EXPECT_EQ(material.ShaderName(), ShaderNames::Lit);
   EXPECT_NEAR(material.GetColor("_BaseColor").R, 0.735, 0.001);
@@ -108,14 +97,14 @@ TEST_F(GltfTest, AStandardMaterialIsReadFromItsFactors) {
 
 TEST_F(GltfTest, DamageIsRefusedWithItsReason) {
   const auto json = [](const char* sound, const QByteArray& damaged) {
-    return Glb(QByteArray(kJson).replace(sound, damaged));
+    return Glb(QByteArray(kJson).replace(sound, damaged), Binary());
   };
   const auto data = [](int at, const QByteArray& damaged) {
     return Glb(kJson, Binary().replace(at, damaged.size(), damaged));
   };
   const std::pair<QByteArray, const char*> cases[] = {
       {"", "not binary glTF"},
-      {Glb(kJson).chopped(4), "cut short"},
+      {Glb(kJson, Binary()).chopped(4), "cut short"},
       {json(R"({"loop": true})", QByteArray(100000, '[') + QByteArray(100000, ']')), "JSON is damaged"},
       {json(R"("asset")", R"("extensionsRequired": ["EXT_other"], "asset")"), "needs the extension EXT_other"},
       {data(16, Bytes<quint8>({2})), "bone index out of range"},
