@@ -7,8 +7,7 @@ namespace {
 
 constexpr float kIdleLength = 4;
 
-constexpr Arm kHandOnHip = {
-    .Raise = 47, .Swing = -14, .Twist = -66, .Elbow = 84, .Roll = -50, .Flex = -22, .Curl = 0.75F};
+constexpr Arm kHandOnHip = {.Raise = 51, .Swing = -12, .Twist = -64, .Elbow = 80, .Roll = -50, .Flex = -24, .Curl = 0.75F};
 constexpr Arm kHandsUp = {.Raise = 116, .Swing = 14, .Twist = 70, .Elbow = 30, .Curl = 0.05F};
 
 /// Puts the weight on the left leg, or below 0 on the right: that hip goes out and up, and the shoulders answer it.
