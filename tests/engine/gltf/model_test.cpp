@@ -86,7 +86,8 @@ TEST_F(GltfTest, AStandardMaterialIsReadFromItsFactors) {
       "alphaMode": "MASK", "doubleSided": true, "unused": {)";
   const Model model = LoadGltf(Glb(QByteArray(kJson)
                                        .replace(R"({"baseColorTexture": {"index": 0}},)", "")
-                                       .replace(R"("extras": {"shader")", standard + R"("shader")"), Binary()));
+                                       .replace(R"("extras": {"shader")", standard + R"("shader")"),
+                                   Binary()));
   const Material& material = *model.Nodes[0].Materials[0];
   EXPECT_EQ(material.ShaderName(), ShaderNames::Lit);
   EXPECT_NEAR(material.GetColor("_BaseColor").R, 0.735, 0.001);

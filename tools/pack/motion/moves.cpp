@@ -7,7 +7,8 @@ namespace {
 
 constexpr float kIdleLength = 4;
 
-constexpr Arm kHandOnHip = {.Raise = 51, .Swing = -12, .Twist = -64, .Elbow = 80, .Roll = -50, .Flex = -24, .Curl = 0.75F};
+constexpr Arm kHandOnHip = {
+    .Raise = 51, .Swing = -12, .Twist = -64, .Elbow = 80, .Roll = -50, .Flex = -24, .Curl = 0.75F};
 constexpr Arm kHandsUp = {.Raise = 116, .Swing = 14, .Twist = 70, .Elbow = 30, .Curl = 0.05F};
 
 /// Puts the weight on the left leg, or below 0 on the right: that hip goes out and up, and the shoulders answer it.
@@ -197,7 +198,7 @@ Stance Cheer(BodyType body, float time) {
   };
   const float crouch = crouchAt(time);
   const float stretched = Ease(time, 0.4F, 0.54F) - Ease(time, 0.86F, 1.0F);
-  const auto up = [time](float lag) { return Hold(time - lag, 0.3F, 0.7F, 0.95F, 1.55F); };
+  const auto up = [time](float lag) { return Hold(time - lag, 0.22F, 0.82F, 0.95F, 1.55F); };
 
   Stance stance = AtEase(body);
   ShiftWeight(stance, (body == BodyType::Female ? -0.7F : -0.3F) * (Ease(time, 0, 0.3F) - Ease(time, 1.1F, 1.6F)));

@@ -16,8 +16,8 @@ constexpr QSize kFaceSize(256, 256);
 
 /// Close-ups, by face part or subcategory.
 const std::map<std::string_view, Shot> kCloseUps = {
-    {"nose", {{0.045F, 1.388F, 0.16F}, 0.25F, 26, 0}}, {"eyes", {{0, 1.4F, 0.15F}, 0.27F, 0, 0}},
-    {"lips", {{0, 1.305F, 0.15F}, 0.16F, 0, -2}},      {"jaw", {{0, 1.4F, 0.1F}, 0.44F, 0, -2}},
+    {"nose", {{0.135F, 1.382F, 0.09F}, 0.19F, 62, 0}}, {"eyes", {{0, 1.4F, 0.15F}, 0.27F, 0, 0}},
+    {"lips", {{0, 1.322F, 0.15F}, 0.135F, 0, -4}},     {"jaw", {{0, 1.4F, 0.1F}, 0.44F, 0, -2}},
     {"ears", {{0.06F, 1.4F, 0.1F}, 0.35F, -32, 0}},    {"eyebrows", {{0, 1.43F, 0.15F}, 0.27F, 0, 0}},
     {"eyelashes", {{0, 1.41F, 0.15F}, 0.27F, 0, 0}},   {"earrings", {{0.095F, 1.37F, 0.1F}, 0.27F, -40, 0}},
 };
@@ -81,6 +81,7 @@ QImage WearableThumbnail(Studio& studio, const WearableInfo& wearable) {
   if (closeUp != kCloseUps.end()) return Rounded(studio.Take(closeUp->second, kFaceSize));
   if (IsOneOf(kind, {"shoes", "socks"})) return studio.Take(studio.Fitted(52, 18, 0.06F), kWearableSize);
   if (IsOneOf(kind, {"watch", "bracelet"})) return studio.Take(studio.Fitted(-55, 24, 0.16F), kWearableSize);
+  if (kind == "hair") return studio.Take(studio.Fitted(38, 3, 0.06F), kWearableSize);
   return studio.Take(studio.Fitted(onHead ? 26 : 12, onHead ? 3 : 8, 0.06F), kWearableSize);
 }
 
