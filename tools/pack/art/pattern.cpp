@@ -41,7 +41,7 @@ class Loom {
         return Scatter(62, 8,
                        [&] { Fill(Star(static_cast<float>(Random(9, 17))), Random(0, 1) < 0.6 ? first_ : second_); });
       case Pattern::Denim:
-        return Scatter(7, 3, [&] { Thread(); });
+        return Scatter(6, 3, [&] { Thread(); });
       case Pattern::Camouflage:
         return Scatter(66, 20, [&] { Blot(); });
       case Pattern::Zigzag:
@@ -104,8 +104,8 @@ class Loom {
 
   void Thread() {
     painter_.rotate(60);
-    const double alpha = Random(0.02, 0.11);
-    Disc({0, 0}, 7, Faded(Random(0, 1) < 0.5 ? Qt::white : Qt::black, alpha), 0.16);
+    const double alpha = Random(0.015, 0.07);
+    Disc({0, 0}, 5, Faded(Random(0, 1) < 0.5 ? Qt::white : Qt::black, alpha), 0.16);
   }
 
   void Blot() {

@@ -28,7 +28,8 @@ Mesh Cloth::EdgeAlong(const Path& border, const Hem& hem) const {
                                      {hem.Width, -0.0008F, 0.55F}};
   const Field skin = figure_.SkinField();
   const int last = static_cast<int>(border.size()) - 1;
-  const int first = hem.Lined ? -1 : 0;
+  // Where the edge does not go all the way round, the end of a lining would show.
+  const int first = IsClosed(border) ? -1 : 0;
   const int rows = static_cast<int>(section.size()) - 1 - first;
   return Sheet(last, rows, [&](float u, float v) {
     const auto i = static_cast<std::size_t>(std::lround(u * last)) % (IsClosed(border) ? last : last + 1);

@@ -6,12 +6,13 @@
 
 namespace Kivos::Pack {
 
-/// The finish of a cut edge: a hem, cuff, collar or waistband.
+/// The finish of a cut edge: a hem, cuff, collar or waistband. Round a closed opening, a dark lining fills the gap
+/// between it and the skin.
 struct Hem {
   float Width = 0.014F;
   float Lift = 0.0018F;  ///< How far it stands off the cloth.
   bool Ribbed = false;
-  bool Lined = true;  ///< Whether a dark lining closes the gap between it and the skin.
+  
 };
 
 /// A piece of cloth: the surface of a form, a solid somewhat larger than the body, trimmed by cuts.

@@ -218,16 +218,17 @@ Shape Spikes(const Figure& /*figure*/) {
 }
 
 Shape Ponytail(const Figure& /*figure*/) {
-  constexpr vec2 kTie = {180, 44};
+  constexpr vec2 kTie = {180, 56};
   const vec3 tie = Scalp(kTie.x, kTie.y, 0.024F);
   Mesh mesh = Gathered(kTie.y) + SweptFringe();
   for (int i = 0; i < 5; ++i) {
     const vec3 spread(0.03F * std::sin(static_cast<float>(i) * 1.257F), 0,
                       -0.024F * std::cos(static_cast<float>(i) * 1.257F));
-    const Path tail = {tie - vec3(0, 0.015, -0.015), tie + vec3(0, 0.04 - spread.z, -0.06) + spread * 0.7F,
-                       tie + vec3(0, -0.03, -0.125) + spread, tie + vec3(0, -0.16, -0.11) + spread * 1.1F,
-                       tie + vec3(0, -0.29F + 0.025F * Jitter(i), -0.115) + spread * 0.6F};
-    mesh += Lock(tail, 0.07F, Taper::Pointed, 0.85F);
+    // It swings to one side, where it shows from the front.
+    const Path tail = {tie - vec3(0, 0.015, -0.012), tie + vec3(-0.015, 0.055 - spread.z, -0.05) + spread * 0.7F,
+                       tie + vec3(-0.075, 0, -0.115) + spread, tie + vec3(-0.135, -0.14, -0.1) + spread * 1.1F,
+                       tie + vec3(-0.185, -0.29F + 0.025F * Jitter(i), -0.08) + spread * 0.6F};
+    mesh += Lock(tail, 0.082F, Taper::Pointed, 0.85F);
   }
   Shape shape = HairOf(mesh);
   shape.Add(Band(tie + vec3(0, 0.004, -0.004), tie - kSkullCentre, 0.029F), Paint::Main);

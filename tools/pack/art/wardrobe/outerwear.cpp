@@ -6,7 +6,7 @@ namespace {
 
 constexpr float kWrist = 0.395F;
 constexpr Hem kRib = {.Width = 0.03F, .Lift = 0.002F, .Ribbed = true};
-constexpr Hem kFacing = {.Width = 0.018F, .Lift = 0.003F, .Lined = false};
+constexpr Hem kFacing = {.Width = 0.018F, .Lift = 0.003F};
 
 float BehindChest(vec3 p) {
   return -p.z;
@@ -74,7 +74,7 @@ Shape ZipHoodie(const Figure& figure) {
   Shape shape = Begun(top);
   shape.Add(Darker(Ribbing(top), 0.88F) + top.Body.Edge(top.Neckline, kFacing) + Hood(figure, 0.046F));
   shape.Add(Darker(Paired(Patch(top.Body.Form(), pocket, {{0.092, 0.88}, 0.004F})), 0.9F));
-  shape.Add(top.Body.Edge(top.Opening, {.Width = 0.008F, .Lift = 0.0032F, .Lined = false}) + Drawstrings(top, 0.058F),
+  shape.Add(top.Body.Edge(top.Opening, {.Width = 0.008F, .Lift = 0.0032F}) + Drawstrings(top, 0.058F),
             Paint::Trim);
   return shape;
 }
@@ -90,7 +90,7 @@ Shape Cardigan(const Figure& figure) {
   const Top top(
       figure,
       {.Layer = 2, .Sleeve = kWrist, .Hem = 0.775F, .Neck = 1.06F, .Vee = true, .Gap = 0.026F, .Gathered = true});
-  const Hem band = {.Width = 0.021F, .Lift = 0.0035F, .Lined = false};
+  const Hem band = {.Width = 0.021F, .Lift = 0.0035F};
   Shape shape = Begun(top);
   shape.Add(Ribbing(top) + top.Body.Edge(top.Neckline, band) + top.Body.Edge(top.Opening, band), Paint::Trim);
   shape.Add(Darker(
@@ -110,7 +110,7 @@ Shape Varsity(const Figure& figure) {
       sleeves + Paired(Tube(Drawn(cloth.Form(), {{0.1, 0.92}, {0.125, 0.855}}, 4), {.Radius = 0.005F, .Sides = 6})),
       Paint::Trim);
   shape.Add(Darker(Ribbing(top) + cloth.Seam(OnSleeve, {}, 0.0025F) +
-                       cloth.Edge(top.Neckline, {.Width = 0.024F, .Lift = 0.005F, .Ribbed = true, .Lined = false}),
+                       cloth.Edge(top.Neckline, {.Width = 0.024F, .Lift = 0.005F, .Ribbed = true}),
                    0.6F));
   shape.Add(
       Patch(cloth.Form(), Star(0.029F), {{0.098, 1.09}}) + Patch(cloth.Form(), Star(0.08F), {{0, 1.03}, 0.003F, -1}),
@@ -131,7 +131,7 @@ Shape Trucker(const Figure& figure) {
   Shape shape = Begun(top);
   shape.Add(cloth.Edge(top.Opening, kFacing) + cloth.Edge(top.Bottom, band) + cloth.Edge(top.Cuffs, band));
   shape.Add(Darker(Paired(Patch(cloth.Form(), pocket, {{0.096, 1.05}, 0.004F})) + cloth.Seam(OnSleeve), 0.8F));
-  shape.Add(cloth.Edge(top.Neckline, {.Width = 0.03F, .Lift = 0.008F, .Lined = false}) +
+  shape.Add(cloth.Edge(top.Neckline, {.Width = 0.03F, .Lift = 0.008F}) +
                 Paired(Patch(cloth.Form(), collar, {{0.066, 1.18}, 0.009F})),
             Paint::Trim);
   shape.Add(cloth.Seam(Above(1.105F), {Outside(OnSleeve)}, 0.0012F), Paint::Accent);
@@ -146,8 +146,8 @@ Shape Puffer(const Figure& figure) {
                 {.Layer = 3, .Sleeve = kWrist, .Hem = 0.77F, .Neck = 1.205F, .Gathered = true, .Quilting = 0.011F});
   const Hem band = {.Width = 0.024F};
   Shape shape{.Covers = top.Body.Covers()};
-  shape.Add(top.Body.Fabric() + top.Body.Edge(top.Neckline, {.Width = 0.034F, .Lift = 0.014F}), Paint::Main,
-            Surface::Glossy);
+  const Mesh quilted = Occluded(top.Body.Fabric(), top.Body.Form(), 0.022F, vec3(0.35F));
+  shape.Add(quilted + top.Body.Edge(top.Neckline, {.Width = 0.034F, .Lift = 0.014F}));
   shape.Add(top.Body.Edge(top.Cuffs, band) + top.Body.Edge(top.Bottom, band) + Zip(top), Paint::Trim);
   return shape;
 }
@@ -158,10 +158,10 @@ Shape Blazer(const Figure& figure) {
   const Outline lapel = Softened(
       {{-0.05, -0.105}, {0.04, 0.012}, {0.02, 0.034}, {0.042, 0.05}, {0.028, 0.094}, {0.008, 0.094}, {-0.012, 0.01}},
       0.005F);
-  const Hem edge = {.Width = 0.01F, .Lined = false};
+  const Hem edge = {.Width = 0.01F};
   Shape shape = Begun(top);
   shape.Add(cloth.Edge(top.Opening, edge) + cloth.Edge(top.Bottom, {.Width = 0.01F}) + cloth.Edge(top.Cuffs));
-  shape.Add(cloth.Edge(top.Neckline, {.Width = 0.02F, .Lift = 0.004F, .Lined = false}) +
+  shape.Add(cloth.Edge(top.Neckline, {.Width = 0.02F, .Lift = 0.004F}) +
                 Paired(Patch(cloth.Form(), lapel, {{0.068, 1.115}, 0.005F}) +
                        Patch(cloth.Form(), RoundedRectangle({0.034, 0.011}, 0.002F, 0.007F), {{0.105, 0.86}, 0.004F})),
             Paint::Trim);
