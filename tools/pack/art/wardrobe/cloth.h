@@ -12,7 +12,6 @@ struct Hem {
   float Width = 0.014F;
   float Lift = 0.0018F;  ///< How far it stands off the cloth.
   bool Ribbed = false;
-  
 };
 
 /// A piece of cloth: the surface of a form, a solid somewhat larger than the body, trimmed by cuts.

@@ -37,7 +37,8 @@ Mesh Curtain(float from, const Curve& end, float curl) {
         rounded(fromFace) * rounded(std::min(fromTip * 8, 1.0F)) * Mix(0.5F, 1, swell * Ramp(1.05F, 0.7F, fromTip));
     const float around = Mix(from, 360 - from, across);
     const float bottom = end(180 - std::abs(180 - around)) + 7 * (1 - swell) * (1 - swell) + 4 * (1 - swell);
-    return Falling(around, Mix(bottom, 90, fromTip), lift(1 - fromTip) + (row < 0 ? -0.03F : 0.024F) * girth);
+    return Falling(around, Mix(bottom, 90, fromTip),
+                   lift(1 - fromTip) + (row < 0 ? 0.003F - 0.033F * girth : 0.024F * girth));
   });
   for (Vertex& vertex : mesh.Vertices) {
     const vec3 outwards = glm::normalize(vertex.Position - vec3(0, std::min(vertex.Position.y, kSkullCentre.y), 0));
@@ -225,9 +226,9 @@ Shape Ponytail(const Figure& /*figure*/) {
     const vec3 spread(0.03F * std::sin(static_cast<float>(i) * 1.257F), 0,
                       -0.024F * std::cos(static_cast<float>(i) * 1.257F));
     // It swings to one side, where it shows from the front.
-    const Path tail = {tie - vec3(0, 0.015, -0.012), tie + vec3(-0.015, 0.055 - spread.z, -0.05) + spread * 0.7F,
-                       tie + vec3(-0.075, 0, -0.115) + spread, tie + vec3(-0.135, -0.14, -0.1) + spread * 1.1F,
-                       tie + vec3(-0.185, -0.29F + 0.025F * Jitter(i), -0.08) + spread * 0.6F};
+    const Path tail = {tie - vec3(0, 0.015, -0.012), tie + vec3(-0.025, 0.055 - spread.z, -0.05) + spread * 0.7F,
+                       tie + vec3(-0.115, 0.012, -0.095) + spread, tie + vec3(-0.2, -0.12, -0.065) + spread * 1.1F,
+                       tie + vec3(-0.235, -0.3F + 0.025F * Jitter(i), -0.04) + spread * 0.6F};
     mesh += Lock(tail, 0.082F, Taper::Pointed, 0.85F);
   }
   Shape shape = HairOf(mesh);

@@ -74,8 +74,7 @@ Shape ZipHoodie(const Figure& figure) {
   Shape shape = Begun(top);
   shape.Add(Darker(Ribbing(top), 0.88F) + top.Body.Edge(top.Neckline, kFacing) + Hood(figure, 0.046F));
   shape.Add(Darker(Paired(Patch(top.Body.Form(), pocket, {{0.092, 0.88}, 0.004F})), 0.9F));
-  shape.Add(top.Body.Edge(top.Opening, {.Width = 0.008F, .Lift = 0.0032F}) + Drawstrings(top, 0.058F),
-            Paint::Trim);
+  shape.Add(top.Body.Edge(top.Opening, {.Width = 0.008F, .Lift = 0.0032F}) + Drawstrings(top, 0.058F), Paint::Trim);
   return shape;
 }
 
@@ -143,11 +142,11 @@ Shape Trucker(const Figure& figure) {
 
 Shape Puffer(const Figure& figure) {
   const Top top(figure,
-                {.Layer = 3, .Sleeve = kWrist, .Hem = 0.77F, .Neck = 1.205F, .Gathered = true, .Quilting = 0.011F});
+                {.Layer = 3, .Sleeve = kWrist, .Hem = 0.77F, .Neck = 1.205F, .Gathered = true, .Quilting = 0.014F});
   const Hem band = {.Width = 0.024F};
   Shape shape{.Covers = top.Body.Covers()};
-  const Mesh quilted = Occluded(top.Body.Fabric(), top.Body.Form(), 0.022F, vec3(0.35F));
-  shape.Add(quilted + top.Body.Edge(top.Neckline, {.Width = 0.034F, .Lift = 0.014F}));
+  shape.Add(top.Body.Fabric() + top.Body.Edge(top.Neckline, {.Width = 0.034F, .Lift = 0.014F}), Paint::Main,
+            Surface::Glossy);
   shape.Add(top.Body.Edge(top.Cuffs, band) + top.Body.Edge(top.Bottom, band) + Zip(top), Paint::Trim);
   return shape;
 }
@@ -167,6 +166,24 @@ Shape Blazer(const Figure& figure) {
             Paint::Trim);
   shape.Add(cloth.Buttons({{-0.036, 0.96}, {-0.038, 0.895}}, 0.008F), Paint::Accent, Surface::Metal);
   return shape;
+}
+
+/// A jacket takes off the bra even when it hangs open, so on a woman it brings a bandeau that any shirt covers.
+auto WithBandeau(Shape (*jacket)(const Figure&)) {
+  return [jacket](const Figure& figure) {
+    Shape shape = jacket(figure);
+    if (!figure.IsFemale()) return shape;
+    const Field top = Below(1.118F);
+    const Field bottom = Above(0.96F);
+    const Cloth cloth(figure, [&figure](vec3 p) { return figure.Torso(p, 0.1F) - 0.003F; },
+                      {{-0.17, 0.92, -0.12}, {0.17, 1.16, 0.15}}, {top, bottom},
+                      {.Edge = 0.026F, .Tolerance = 0.0008F});
+    const Mesh stripes = cloth.Panel({Above(1.108F)}) + cloth.Panel({Below(0.975F)});
+    // Inside out, it is invisible to the rays of garment deformation, which would otherwise tuck a shirt under it.
+    shape.Add(InsideOut(cloth.Fabric()), 0x4C4860);
+    shape.Add(InsideOut(stripes), 0xF6F3EE);
+    return shape;
+  };
 }
 
 }  // namespace
@@ -200,13 +217,13 @@ std::vector<Design> Outerwear() {
        kOpen},
       {"jacket-0034-varsity",
        "Captain of whatever you like.",
-       Varsity,
+       WithBandeau(Varsity),
        {{"Red Varsity Jacket", 0xD63A45, 0xF8F1E2, 0xFFC845}, {"Green Varsity Jacket", 0x1F7A57, 0xF8F1E2, 0xFFC845}},
        3,
        kOpen},
       {"jacket-0035-trucker",
        "Denim, with a fleecy collar.",
-       Trucker,
+       WithBandeau(Trucker),
        {{"Denim Jacket", 0x5B8CC9, 0xF8EEDC, 0xE0A64E, Pattern::Denim}},
        3,
        kOpen},
@@ -217,7 +234,7 @@ std::vector<Design> Outerwear() {
        3},
       {"jacket-0037-blazer",
        "Sharp lapels for big days.",
-       Blazer,
+       WithBandeau(Blazer),
        {{"Velvet Blazer", 0x5B3A9E, 0x2E2050, 0xF2C45A}},
        3,
        kOpen},

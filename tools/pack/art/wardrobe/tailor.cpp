@@ -15,7 +15,7 @@ Field TopForm(const Figure& figure, const TopCut& cut) {
       sleeveEase += 0.005F * Bump(along - 0.32F, 0.1F) - 0.009F * Ramp(0.33F, 0.372F, along);
     }
     if (cut.Quilting > 0) {
-      const auto padding = [](float x) { return std::sqrt(std::pow(std::sin(x * kPi / 0.075F), 2.0F) + 0.04F) - 0.2F; };
+      const auto padding = [](float x) { return std::sqrt(std::pow(std::sin(x * kPi / 0.075F), 2.0F) + 0.16F) - 0.3F; };
       ease += cut.Quilting * padding(p.y - cut.Hem - 0.025F) * Ramp(1.21F, 1.15F, p.y);
       sleeveEase += cut.Quilting * padding(along + 0.005F) * Ramp(-0.04F, 0.02F, along);
     }
