@@ -26,7 +26,7 @@ std::unique_ptr<IModel> Make() {
 
 }  // namespace
 
-std::unique_ptr<IModel> CreateModelForScreen(const QString& screenName) {
+std::unique_ptr<IModel> GetModelForScreen(const QString& screenName) {
   static const std::map<QString, std::unique_ptr<IModel> (*)()> kModels = {
       // Accounts and onboarding
       {ScreenNames::WelcomeScreen, Make<WelcomeModel>},

@@ -7,6 +7,6 @@
 namespace Kivos::UI {
 
 /// A new model for the screen class of that name, or null if it has none.
-std::unique_ptr<IModel> CreateModelForScreen(const QString& screenName);
+std::unique_ptr<IModel> GetModelForScreen(const QString& screenName);
 
 }  // namespace Kivos::UI

@@ -57,7 +57,7 @@ void ScreenService::CacheControllerForScreen(const Engine::Template& source) {
   }
   screen->SetActive(false);
 
-  std::unique_ptr<IModel> model = CreateModelForScreen(screen->Name());
+  std::unique_ptr<IModel> model = GetModelForScreen(screen->Name());
   if (!model) throw Error("Could not instantiate IModel for Screen: " + source.Name);
   OverrideScreenController(screen->Name(), {screen, std::make_unique<Controller>(std::move(model), View(*screen))});
 }

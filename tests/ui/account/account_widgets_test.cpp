@@ -1,4 +1,5 @@
 #include <QRegularExpression>
+#include <QTest>
 
 #include "support/ui_test.h"
 #include "ui/account/birthday/birthday_screen.h"
@@ -76,6 +77,21 @@ TEST_F(BirthdayPicker, AWheelIsTappedDraggedAndFlickedAndAlwaysSnaps) {
   Advance(5s);
   EXPECT_LT(Date().year(), atRelease - 5);
   EXPECT_EQ(OffsetOf(Date().year(), "year"), 0);
+}
+
+TEST_F(BirthdayPicker, AFingerWorksAsTheMouseDoes) {
+  OpenOn({2026, 5, 15});
+  QPointingDevice* screen = QTest::createTouchDevice();
+  const auto touch = [&](QPointF at) {
+    QTest::touchEvent(Display.Window(), screen).press(0, at.toPoint());
+    StepFrames();
+    QTest::touchEvent(Display.Window(), screen).release(0, at.toPoint());
+    Advance(1s);
+  };
+  touch(CentreOf(Item("Jul")));
+  EXPECT_EQ(Date().month(), 7);
+  touch(CentreOf(Item("Continue")));
+  EXPECT_TRUE(Shows("Please wait"));
 }
 
 TEST(CountryCodes, ListEveryCountryInTheAgreedForm) {

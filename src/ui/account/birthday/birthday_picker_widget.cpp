@@ -18,6 +18,18 @@ std::vector<int> NumbersFrom(int first, int last) {
   return numbers;
 }
 
+std::vector<int> GetYearsFromToDateTime(QDate from, QDate to) {
+  return NumbersFrom(from.year(), to.year());
+}
+
+int GetNumDaysForYearAndMonth(int year, int month) {
+  return QDate(year, month, 1).daysInMonth();
+}
+
+std::vector<int> GetDaysForYearAndMonth(int year, int month) {
+  return NumbersFrom(1, GetNumDaysForYearAndMonth(year, month));
+}
+
 }  // namespace
 
 void BirthdayPickerWidget::Awake() {
@@ -32,10 +44,10 @@ void BirthdayPickerWidget::InitializeScrollGroupsForMinimumAndDefaultAge(int min
   mostRecentDate_ = today.addYears(-minimumAge);
   const QDate preset = today.addYears(-defaultAge);
 
-  std::vector<int> years = NumbersFrom(kOldestYear, mostRecentDate_.year());
+  std::vector<int> years = GetYearsFromToDateTime({kOldestYear, 1, 1}, mostRecentDate_);
   std::ranges::reverse(years);
   monthScrollGroup_->ConfigureScrollGroup(FirstMonths(12));
-  dayScrollGroup_->ConfigureScrollGroup(NumbersFrom(1, preset.daysInMonth()));
+  dayScrollGroup_->ConfigureScrollGroup(GetDaysForYearAndMonth(preset.year(), preset.month()));
   yearScrollGroup_->ConfigureScrollGroup(years);
 
   // Each of these limits the next.
@@ -57,7 +69,7 @@ void BirthdayPickerWidget::ClampMonths() {
 
 void BirthdayPickerWidget::ClampDays() {
   const bool newestMonth = SelectedYear() == mostRecentDate_.year() && SelectedMonth() == mostRecentDate_.month();
-  const int days = newestMonth ? mostRecentDate_.day() : QDate(SelectedYear(), SelectedMonth(), 1).daysInMonth();
+  const int days = newestMonth ? mostRecentDate_.day() : GetNumDaysForYearAndMonth(SelectedYear(), SelectedMonth());
   dayScrollGroup_->ConfigureScrollGroup(NumbersFrom(1, days));
 }
 

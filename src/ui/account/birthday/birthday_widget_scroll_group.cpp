@@ -32,20 +32,24 @@ void BirthdayWidgetScrollGroup::ConfigureScrollGroup(const std::vector<int>& val
   QStringList texts;
   for (const int value : values) texts << QString::number(value);
   SetLabels(texts);
-  UpdateSelectedIndexForLocalYPosition(ContentY());
+  UpdateSelectedIndex();
 }
 
 void BirthdayWidgetScrollGroup::SetLabels(const QStringList& values) {
-  while (Count() > values.size()) {
-    Engine::Destroy(textLabels_.back());
-    textLabels_.pop_back();
-  }
-  while (Count() < values.size()) {
-    textLabels_.emplace_back(Engine::Instantiate(textLabelToInstantiate_, labelLayoutGroup_));
-    SetLabelSelected(Count() - 1, Count() - 1 == selectedIndex_);
-  }
+  while (Count() > values.size()) RemoveTextLabelAtIndex(Count() - 1);
+  while (Count() < values.size()) AddTextLabel();
   for (int i = 0; i < Count(); ++i) textLabels_[i].SetText(values[i]);
   labelLayoutGroup_.RebuildLayout();
+}
+
+void BirthdayWidgetScrollGroup::AddTextLabel() {
+  textLabels_.emplace_back(Engine::Instantiate(textLabelToInstantiate_, labelLayoutGroup_));
+  SetLabelSelected(Count() - 1, Count() - 1 == selectedIndex_);
+}
+
+void BirthdayWidgetScrollGroup::RemoveTextLabelAtIndex(int index) {
+  Engine::Destroy(textLabels_[index]);
+  textLabels_.erase(textLabels_.begin() + index);
 }
 
 void BirthdayWidgetScrollGroup::SetSelectedIndex(int index) {
@@ -94,9 +98,9 @@ void BirthdayWidgetScrollGroup::Update() {
   const bool flying = scrollRect_.IsFlicking() && (speed == 0 || std::abs(speed) > kSnapSpeed);
   if (isPointerDown_ || flying) {
     pressIsDrag_ = pressIsDrag_ || scrollRect_.IsDragging();
-    UpdateSelectedIndexForLocalYPosition(y);
+    UpdateSelectedIndex();
     velocity_ = static_cast<float>(speed);
-  } else if (const auto target = static_cast<float>(LabelSpacing() * selectedIndex_); y != target) {
+  } else if (const auto target = static_cast<float>(GetTargetContentYPositionForSelectedIndex()); y != target) {
     const float next = Engine::SmoothDamp(static_cast<float>(y), target, velocity_, kSmoothTime, DeltaTime());
     // The smoothing alone never quite arrives, and the window would be drawn anew for ever.
     scrollRect_.SetPosition({0, std::abs(next - target) < 0.1f ? target : next});

@@ -48,7 +48,11 @@ class BirthdayWidgetScrollGroup : public Engine::CanvasItem {
  private:
   void SetLabels(const QStringList& values);
   void SetLabelSelected(int index, bool selected);
+  void AddTextLabel();
+  void RemoveTextLabelAtIndex(int index);
+  void UpdateSelectedIndex() { UpdateSelectedIndexForLocalYPosition(ContentY()); }
   void UpdateSelectedIndexForLocalYPosition(qreal y);
+  qreal GetTargetContentYPositionForSelectedIndex() const { return LabelSpacing() * selectedIndex_; }
   int Clamped(int index) const;
   qreal LabelSpacing() const;
   qreal ContentY() const { return scrollRect_.Position().y(); }

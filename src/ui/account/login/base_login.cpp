@@ -199,7 +199,10 @@ void BaseLogin::OnBackButtonClick() {
 }
 
 void BaseLogin::ValidatePhoneOrEmailAndResendCode() {
-  if (form_->Spinner->IsShown() || !PublishUserName() || !IsUserNameValid()) return;
+  if (!form_->Spinner->IsShown() && PublishUserName() && IsUserNameValid()) ResendConfirmationCode();
+}
+
+void BaseLogin::ResendConfirmationCode() {
   form_->Spinner->Show();
   Context().EventBus().Fire(EventTypes::BaseLoginResendConfCode);
 }

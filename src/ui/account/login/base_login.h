@@ -28,6 +28,9 @@ class BaseLogin : public Screen {
   virtual void SuscribeToEvents();
   /// Runs once the user name and the password that stand in the form have been published.
   virtual void OnNextButtonClicked() {}
+  virtual void ResendConfirmationCode();
+  /// Brings the form's own controls in line with its state.
+  virtual void CheckUI() {}
   virtual void EnableNextButton();
   /// The note that says what is wrong with an invalid password.
   virtual Engine::ItemRef PasswordErrorFor(const QString& password) const;

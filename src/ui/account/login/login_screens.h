@@ -38,6 +38,7 @@ class UserLoginScreen : public BaseLogin {
   void OnNextButtonClicked() override;
   Engine::ItemRef PasswordErrorFor(const QString& /*password*/) const override { return passwordIncorrectError_; }
   void HideErrorMessages() override;
+  void CheckUI() override { DisableForgottenPassword(); }
 
  private:
   /// Makes the forgotten-password button follow the gate of the Next button.
