@@ -103,7 +103,7 @@ Task<> AvatarDefinitionManager::Add(Models::AssetContainerPtr container) {
   if (!container) co_return;
   try {
     co_await Dress(GetCurrentKivoClothingContainers(), WardrobeAdjustment({container}, {}));
-    Actor().CurrentKivoState().CurrentAssetContainer = container;
+    SaveStateCurrentAssetContainer(container);
   } catch (...) {
     LogUnhandled(std::current_exception());
   }
@@ -136,8 +136,19 @@ Task<> AvatarDefinitionManager::Dress(Outfit outfit, WardrobeAdjustment adjustme
   const Outfit resolved = co_await Context().WardrobeConflictResolver().ResolveConflicts(outfit, adjustment);
   if (Platform::Settings::Development()) LogInfo(QString("Conflict Resolver took %1ms").arg(stopwatch.elapsed()));
 
+  SaveStateCurrentKivoClothing();
+  SwapSlots(resolved);
+  // What the rules refused was loaded for nothing, and no later change would ever take it off.
+  outfit.insert(outfit.end(), adjustment.Added().begin(), adjustment.Added().end());
+  for (const auto& offered : outfit) {
+    if (!Holds(resolved, offered) && !Holds(assetsToUnload_, offered)) assetsToUnload_.push_back(offered);
+  }
+  LoggingErrors([this] { Actor().BuildCharacter(); });
+  UpdateAvatarDefinition();
+}
+
+void AvatarDefinitionManager::SwapSlots(const Outfit& resolved) {
   UmaKivoActor& actor = Actor();
-  actor.CurrentKivoState().Clothes = GetCurrentKivoClothing();
   for (int value = 0; value <= static_cast<int>(Models::WardrobeSlot::mask); ++value) {
     const QString slot = ToString(static_cast<Models::WardrobeSlot>(value));
     const auto worn = actor.GetContainerForSlot(slot);
@@ -152,7 +163,17 @@ Task<> AvatarDefinitionManager::Dress(Outfit outfit, WardrobeAdjustment adjustme
       actor.SetSlot(wanted, false);
     }
   }
-  LoggingErrors([&] { actor.BuildCharacter(); });
+}
+
+void AvatarDefinitionManager::SaveStateCurrentKivoClothing() const {
+  Actor().CurrentKivoState().Clothes = GetCurrentKivoClothing();
+}
+
+void AvatarDefinitionManager::SaveStateCurrentAssetContainer(Models::AssetContainerPtr container) const {
+  Actor().CurrentKivoState().CurrentAssetContainer = std::move(container);
+}
+
+void AvatarDefinitionManager::UpdateAvatarDefinition() const {
   ActiveDefinition().Clothes = Models::MakeClothes(GetCurrentKivoClothing());
 }
 

@@ -75,6 +75,11 @@ class AvatarDefinitionManager : public QObject {
 
   QStringList GetCurrentKivoClothing() const;
   Outfit GetCurrentKivoClothingContainers() const;
+  /// Makes what is worn now the outfit that an undo goes back to.
+  void SaveStateCurrentKivoClothing() const;
+  void SaveStateCurrentAssetContainer(Models::AssetContainerPtr container) const;
+  /// Writes what is worn into the active definition.
+  void UpdateAvatarDefinition() const;
   /// A copy of the active definition once the changes asked for so far have been made. Fails when there is none.
   Task<Models::KivosAvatarDefinition> SettledDefinition();
   /// Whether no change is under way or waiting, and the avatar is built.
@@ -99,6 +104,7 @@ class AvatarDefinitionManager : public QObject {
   Task<> Add(Models::AssetContainerPtr container);
   Task<> Remove(Models::AssetContainerPtr container);
   Task<> Dress(Outfit outfit, WardrobeAdjustment adjustment);
+  void SwapSlots(const Outfit& resolved);
   Task<> DressIn(QStringList clothes);
   Task<> ChangeSkin(QString skinColor);
   void UpdateSkinColorSlot(const Models::AssetContainerPtr& skinColorContainer);
@@ -116,7 +122,7 @@ class AvatarDefinitionManager : public QObject {
   UmaMap& umaMap_;
   KivoToUmaLoader kivoToUmaLoader_;
   QString avatarCloudDefinition_;
-  Outfit assetsToUnload_;  ///< Taken off since the last build.
+  Outfit assetsToUnload_;  ///< Taken off, or refused, since the last build.
   TaskQueue changes_;
   bool wantedVisible_ = true;  ///< Of several calls that wait for the actor, the last holds.
   bool lastLoadFailed_ = false;

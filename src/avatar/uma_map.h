@@ -46,7 +46,7 @@ class UmaMap {
   Models::ClothesArray GetDefaultOutfitForBodyType(const QString& bodyTypeLabel) const;
   /// Null for a label other than "male" and "female".
   Models::FaceBlendshapeArray GetDefaultFaceElementsForRace(const QString& race) const;
-  /// For a wearable that brings no material of its own.
+  /// Plain cloth, for tools that make a wearable with no material of its own.
   const Engine::SlotMaterial& DefaultWardrobeUmaMaterial() const { return defaultWardrobeUmaMaterial_; }
 
   /// Makes the body type's undrawn meshes available to `LoadMeshResource`.

@@ -132,6 +132,11 @@ TEST_F(ManagerTest, WhatIsTakenOffIsUnloadedAfterTheBuildUnlessItIsBackOn) {
   EXPECT_NE(Assets().LoadedContainerFromAssetId(shoes), nullptr);
   StepFrames();
   EXPECT_TRUE(container.expired());
+
+  const QString refused = "underwearBottom-0002-panties_skin0000";
+  Wear(refused);
+  StepFrames();
+  EXPECT_EQ(Assets().LoadedContainerFromAssetId(refused), nullptr);
 }
 
 TEST_F(ManagerTest, UndoTakesBackOneColour) {

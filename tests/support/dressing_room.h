@@ -56,12 +56,13 @@ class DressingRoom {
     Settle();
   }
 
-  /// The ids of a subcategory's wearables, or of all.
+  /// The ids of a subcategory's wearables, or of all. Throws `Error` when there are none.
   static QStringList Ids(const QString& subcategory = {}) {
     QStringList ids;
     for (const Models::IndexAsset& asset : Assets().AssetIndex()->Assets) {
       if (subcategory.isEmpty() || asset.Subcategory == subcategory) ids.append(asset.AssetName);
     }
+    if (ids.isEmpty()) throw Error("The starter pack has no " + subcategory);
     return ids;
   }
 
