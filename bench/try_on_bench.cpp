@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include "engine/runtime/shutdown.h"
 #include "support/dressing_room.h"
@@ -39,6 +40,7 @@ double TryOn(const QString& assetId) {
 void Report(benchmark::State& state, const std::string& name, std::vector<double> times) {
   std::ranges::sort(times);
   state.counters[name + "_median_ms"] = times.at(times.size() / 2);
+  state.counters[name + "_p99_ms"] = times.at(times.size() * 99 / 100);
   state.counters[name + "_max_ms"] = times.back();
 }
 
@@ -50,6 +52,7 @@ void TryOns(benchmark::State& state) {
   // The heap is measured in one and the same outfit.
   const auto heapInOutfit = [&] {
     Room::Load("female", outfit);
+    Room::Wear(outfit.back());  // The undo record holds on to the wearable last added.
     Testing::StepFrames(2);
     return HeapMegabytes();
   };
@@ -79,6 +82,11 @@ BENCHMARK(TryOns)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv) {
   using namespace Kivos;
+  // The allocator counts the freed blocks in its per-thread caches as in use, which would pass for a slow leak.
+  if (!qEnvironmentVariableIsSet("GLIBC_TUNABLES")) {
+    qputenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0");
+    execv("/proc/self/exe", argv);
+  }
   const QCoreApplication application(argc, argv);
   const QTemporaryDir data;
   Platform::SetPersistentDataPath(data.path());

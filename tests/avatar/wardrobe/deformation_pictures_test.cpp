@@ -32,7 +32,8 @@ class DeformationPictures : public AvatarTest, public testing::WithParamInterfac
     return camera_.TargetTexture->ReadPixels();
   }
 
-  /// How many vertices of inner garments lie outside the last garment of their deform order, as a build would have them.
+  /// How many vertices of inner garments lie outside the last garment of their deform order, as a build would have
+  /// them.
   static int CountPokingVertices() {
     CollisionSystem collisions(Context().UmaMap());
     collisions.Resolve(Actor().Avatar().Data());
@@ -70,9 +71,11 @@ class DeformationPictures : public AvatarTest, public testing::WithParamInterfac
 
 TEST_P(DeformationPictures, InnerGarmentsPokeThroughOnlyWithoutDeformation) {
   const QStringList outfits[] = {
-      {"hoodie-0030-pullover_skin0000", "jacket-0037-blazer_skin0000", "pants-0021-jeans_skin0000", Ids("shoes").front()},
+      {"hoodie-0030-pullover_skin0000", "jacket-0037-blazer_skin0000", "pants-0021-jeans_skin0000",
+       Ids("shoes").front()},
       {"hoodie-0031-zip_skin0000", "jacket-0035-trucker_skin0000", "pants-0024-cargo_skin0000", Ids("shoes").back()},
-      {"shirt-0015-breton_skin0000", "hoodie-0033-cardigan_skin0000", "pants-0022-joggers_skin0000", Ids("shoes").back()},
+      {"shirt-0015-breton_skin0000", "hoodie-0033-cardigan_skin0000", "pants-0022-joggers_skin0000",
+       Ids("shoes").back()},
   };
   QImage sheet(kCell.width() * 2 * std::ssize(outfits), kCell.height() * 2, QImage::Format_RGB32);
   QPainter painter(&sheet);
