@@ -14,7 +14,6 @@ namespace Kivos::Content {
 namespace {
 
 using Testing::Await;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// The phone app's content services, with an empty cache.
 struct Phone {
@@ -36,14 +35,15 @@ struct Phone {
   Testing::TestUser* User = nullptr;
 };
 
+/// Milliseconds of processor time, which a busy machine does not stretch.
 double TimeOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   work();
-  return Milliseconds(std::chrono::steady_clock::now() - start).count();
+  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 /// The best of many mapping runs, for a user who owns a whole catalogue of that many wearables.
-double MappingTime(int wearables) {
+double MappingTime(int wearables, bool cold) {
   const Phone phone;
   const Engine::BundleFile file = Engine::BundleFile::Of("file", {});
   std::vector<Engine::CatalogEntry> entries;
@@ -60,21 +60,26 @@ double MappingTime(int wearables) {
   Context().AssetManager().SetAssetIndex(index);
   phone.OwnEverything();
 
+  std::vector<char> otherWork(cold ? 64 << 20 : 0);
   double best = std::numeric_limits<double>::max();
-  for (int run = 0; run < 100; ++run) {
+  for (int run = 0; run < 40; ++run) {
+    for (char& byte : otherWork) ++byte;
+    benchmark::DoNotOptimize(otherWork.data());
     best = std::min(best, TimeOf([] { Context().AssetManager().LoadResourceLocationsFromIndex("female", true); }));
   }
   return best;
 }
 
+// The app maps once, with the processor's caches full of other things: that is "cold". Run back to back, the small
+// catalogue stays in those caches and the large one cannot.
 void MappingRunGrowsLinearly(benchmark::State& state) {
   for (auto _ : state) {
-    const double small = MappingTime(1'000);
-    const double large = MappingTime(10'000);
+    const double small = MappingTime(1'000, state.range(0) != 0);
+    const double large = MappingTime(10'000, state.range(0) != 0);
     state.counters = {{"ms_1000", small}, {"ms_10000", large}, {"ratio", large / small}};
   }
 }
-BENCHMARK(MappingRunGrowsLinearly)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MappingRunGrowsLinearly)->ArgName("cold")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void SecondPreloadDownloadsNothing(benchmark::State& state) {
   for (auto _ : state) {
@@ -84,7 +89,7 @@ void SecondPreloadDownloadsNothing(benchmark::State& state) {
     phone.OwnEverything();
     for (const std::string preload : {"first", "second"}) {
       const std::size_t before = cloud.Requests("ContentFile").size();
-      state.counters[preload + "_ms"] = TimeOf([] { Await(Context().AssetManager().PreloadCurrentBodyType()); });
+      state.counters[preload + "_cpu_ms"] = TimeOf([] { Await(Context().AssetManager().PreloadCurrentBodyType()); });
       state.counters[preload + "_downloads"] = static_cast<double>(cloud.Requests("ContentFile").size() - before);
     }
   }

@@ -101,15 +101,15 @@ void AssetManager::LoadResourceLocationsFromIndex(const QString& label, bool isW
     owned = DistinctEntries(*assetIndex_, [&](const IndexAsset& entry) { return closet.contains(entry.Guid); });
     PrunePreselectedOutfit(owned);
   }
-  MapBodyType(label, owned);
-  LoadThumbnailsLocations(label);
+  MapBodyType(label, owned, /*withThumbnails=*/true);
 }
 
 void AssetManager::LoadResourceLocationsFromIndexServer(const QString& label) {
   locations_[label].Assets.clear();
   locations_[label].SkinColors.clear();
   subcategorySupportedAssets_.clear();
-  if (assetIndex_) MapBodyType(label, DistinctEntries(*assetIndex_, [](const IndexAsset&) { return true; }));
+  if (!assetIndex_) return;
+  MapBodyType(label, DistinctEntries(*assetIndex_, [](const IndexAsset&) { return true; }), /*withThumbnails=*/false);
 }
 
 void AssetManager::PrunePreselectedOutfit(const IndexEntries& owned) {
@@ -126,30 +126,22 @@ void AssetManager::PrunePreselectedOutfit(const IndexEntries& owned) {
   if (kept.size() != definition->Clothes->size()) definition->Clothes = Models::MakeClothes(kept);
 }
 
-void AssetManager::MapBodyType(const QString& label, const IndexEntries& wearables) {
-  LocationMap& assets = locations_[label].Assets;
-  assets.reserve(std::ssize(wearables) + 1);
-  if (const auto body = FirstLocation<Models::BodyTypeContainer>({label})) assets.insert(label, body);
+void AssetManager::MapBodyType(const QString& label, const IndexEntries& wearables, bool withThumbnails) {
+  BodyLocations& body = locations_[label];
+  body.Assets.reserve(std::ssize(wearables) + 1);
+  if (withThumbnails) body.Thumbnails.reserve(std::ssize(wearables));
+  if (const auto location = FirstLocation<Models::BodyTypeContainer>({label})) body.Assets.insert(label, location);
   for (const IndexAsset* entry : wearables) {
     const auto location = FirstLocation<Models::AssetContainer>({entry->AssetName, label});
     if (!location) continue;
-    assets.insert(entry->AssetName, location);
+    body.Assets.insert(entry->AssetName, location);
     subcategorySupportedAssets_[entry->Subcategory].push_back(*entry);
+    if (!withThumbnails) continue;
+    const auto thumbnail = FirstLocation<Engine::Sprite>({entry->AssetName, "thumbnail", label});
+    if (thumbnail) body.Thumbnails.insert(thumbnail->PrimaryKey, thumbnail);
   }
   LoadSkinColorsLocations(label);
   LoadFaceAssetLocations(label);
-}
-
-void AssetManager::LoadThumbnailsLocations(const QString& label) {
-  BodyLocations& body = locations_[label];
-  body.Thumbnails.reserve(body.Assets.size());
-  const QString thumbnailKey = "thumbnail";
-  for (const auto& [subcategory, entries] : subcategorySupportedAssets_) {
-    for (const IndexAsset& entry : entries) {
-      const auto location = FirstLocation<Engine::Sprite>({entry.AssetName, thumbnailKey, label});
-      if (location) body.Thumbnails.insert(location->PrimaryKey, location);
-    }
-  }
 }
 
 void AssetManager::LoadSkinColorsLocations(const QString& label) {

@@ -152,8 +152,7 @@ class AssetManager : public QObject {
 
   QStringList UserClosetAssetGuids() const { return user_ ? user_->ClosetAssetGuids() : QStringList(); }
   void PrunePreselectedOutfit(const IndexEntries& owned);
-  void MapBodyType(const QString& label, const IndexEntries& wearables);
-  void LoadThumbnailsLocations(const QString& label);
+  void MapBodyType(const QString& label, const IndexEntries& wearables, bool withThumbnails);
   void LoadSkinColorsLocations(const QString& label);
   void LoadFaceAssetLocations(const QString& label);
   Task<> EnsureMapped(QString label);

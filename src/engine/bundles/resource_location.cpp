@@ -4,29 +4,40 @@
 
 namespace Kivos::Engine {
 
-void LocationIndex::Add(const ResourceLocation& location) {
-  byKey_[location->PrimaryKey].push_back(location);
-  for (const QString& key : location->Keys) {
-    ResourceLocations& carriers = byKey_[key];
-    if (carriers.empty() || carriers.back() != location) carriers.push_back(location);
+int LocationIndex::NumberOf(const QString& word) {
+  if (!numbers_.contains(word)) {
+    numbers_.insert(word, static_cast<int>(carriers_.size()));
+    carriers_.emplace_back();
   }
+  return numbers_.value(word);
+}
+
+void LocationIndex::Add(const ResourceLocation& location) {
+  const int place = static_cast<int>(items_.size());
+  Item item{location, NumberOf(location->Type), {}};
+  for (const QString& key : QStringList{location->PrimaryKey} + location->Keys) {
+    const int number = NumberOf(key);
+    auto& carriers = carriers_[number];
+    if (!carriers.empty() && carriers.back() == place) continue;
+    carriers.push_back(place);
+    item.Keys.push_back(number);
+  }
+  items_.push_back(std::move(item));
 }
 
 ResourceLocations LocationIndex::Find(const QStringList& keys, const QString& type) const {
-  const ResourceLocations* fewest = nullptr;
-  for (const QString& key : keys) {
-    const auto carriers = byKey_.constFind(key);
-    if (carriers == byKey_.constEnd()) return {};
-    if (fewest == nullptr || carriers->size() < fewest->size()) fewest = &*carriers;
-  }
-  if (fewest == nullptr) return {};
+  constexpr int kUnknown = -1;
+  QVarLengthArray<int, 4> wanted;
+  for (const QString& key : keys) wanted.push_back(numbers_.value(key, kUnknown));
+  if (wanted.empty() || wanted.contains(kUnknown)) return {};
+  const int wantedType = numbers_.value(type, kUnknown);
+  const int rarest = std::ranges::min(wanted, {}, [this](int key) { return carriers_[key].size(); });
 
   ResourceLocations found;
-  for (const ResourceLocation& location : *fewest) {
-    const auto carries = [&](const QString& key) {
-      return location->PrimaryKey == key || location->Keys.contains(key);
-    };
-    if ((type.isEmpty() || location->Type == type) && std::ranges::all_of(keys, carries)) found.push_back(location);
+  for (const int place : carriers_[rarest]) {
+    const Item& item = items_[place];
+    if (!type.isEmpty() && item.Type != wantedType) continue;
+    if (std::ranges::all_of(wanted, [&](int key) { return item.Keys.contains(key); })) found.push_back(item.Location);
   }
   return found;
 }

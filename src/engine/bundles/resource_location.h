@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,18 @@ class LocationIndex {
   ResourceLocations Find(const QStringList& keys, const QString& type) const;
 
  private:
-  QHash<QString, ResourceLocations> byKey_;
+  // Keys and types go by number, so that a query compares no text beyond looking up its own.
+  struct Item {
+    ResourceLocation Location;
+    int Type = 0;
+    QVarLengthArray<int, 6> Keys;
+  };
+
+  int NumberOf(const QString& word);
+
+  QHash<QString, int> numbers_;
+  std::vector<QVarLengthArray<int, 4>> carriers_;  ///< For each number, the items that have it as a key.
+  std::vector<Item> items_;
 };
 
 }  // namespace Kivos::Engine
