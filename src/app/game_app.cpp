@@ -30,12 +30,12 @@ Task<> GameApp::StartUp() {
   context.StartDeepLinkListenerService();
   context.DeepLinkListenerService().Subscribe("giphy", std::make_unique<Core::PartnerDeepLink>("giphy"));
 
-  // context.StartWalletService();
+  context.StartWalletService();
 
   context.StartMainThreadDispatcher();
 
-  // context.StartStoreService();
-  // context.StartTimerSyncService();
+  context.StartStoreService();
+  context.StartTimerSyncService();
 
   if (!context.Find<Content::ICatalogSyncService>()) context.StartCatalogSyncService();
 

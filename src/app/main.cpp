@@ -65,7 +65,7 @@ int Run(int argc, char** argv) {
   std::optional<Platform::LinkReceiver> links;
   if (isPhone) links.emplace();
 
-  const Program program(mode);
+  const Program program(mode, Platform::Settings::Text("StartScene", "Main"));
   using Pacing = Engine::FrameLoop::Pacing;
   Engine::FrameLoop::Instance().Run(isServer ? Pacing::OnDemand : Pacing::Steady);
   LogInfo("Kivos has started");

@@ -6,6 +6,7 @@
 #include "core/behaviours/collect_unused_assets.h"
 #include "core/behaviours/framerate.h"
 #include "engine/runtime/scene_manager.h"
+#include "ui/store/purchasing/iap_test_kivos.h"
 
 namespace Kivos::App {
 namespace {
@@ -27,6 +28,7 @@ void BuildMain(Core::AppMode mode) {
 void RegisterScenes(Core::AppMode mode) {
   auto& scenes = Engine::SceneManager::Instance();
   scenes.Register("Main", [mode] { BuildMain(mode); });
+  scenes.Register("IAPTest", UI::BuildPurchasingTestScene);
 }
 
 }  // namespace Kivos::App

@@ -15,6 +15,9 @@
 #include "ui/editor/atelix_avatar_model.h"
 #include "ui/framework/test_screen.h"
 #include "ui/home/home_model.h"
+#include "ui/store/celebration/asset_purchased_screen.h"
+#include "ui/store/product/product_view_model.h"
+#include "ui/store/store_model.h"
 
 namespace Kivos::UI {
 namespace {
@@ -47,6 +50,9 @@ std::unique_ptr<IModel> GetModelForScreen(const QString& screenName) {
       {ScreenNames::HomeScreen, Make<HomeModel>},
 
       // The store
+      {ScreenNames::StoreScreen, Make<StoreModel>},
+      {ScreenNames::ProductViewScreen, Make<ProductViewModel>},
+      {ScreenNames::AssetPurchasedScreen, Make<AssetPurchasedModel>},
 
       // Development
       {"TestScreen", Make<TestModel>},

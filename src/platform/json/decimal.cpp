@@ -78,9 +78,14 @@ double Decimal::ToDouble() const {
 }
 
 int Decimal::ToInt() const {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(ToInt64(), Limits::min(), Limits::max()));
+}
+
+std::int64_t Decimal::ToInt64() const {
+  using Limits = std::numeric_limits<std::int64_t>;
   const auto whole = static_cast<__int128_t>(mantissa_ / PowerOfTen(scale_));
-  return static_cast<int>(std::clamp<__int128_t>(negative_ ? -whole : whole, std::numeric_limits<int>::min(),
-                                                 std::numeric_limits<int>::max()));
+  return static_cast<std::int64_t>(std::clamp<__int128_t>(negative_ ? -whole : whole, Limits::min(), Limits::max()));
 }
 
 std::int32_t Decimal::GetHashCode() const {

@@ -25,6 +25,8 @@ class Decimal {
   double ToDouble() const;
   /// Drops the fraction; a value beyond the range of `int` gives the nearest end of it.
   int ToInt() const;
+  /// The same, within 64 bits.
+  std::int64_t ToInt64() const;
   /// Equal for equal values, whatever their scale.
   std::int32_t GetHashCode() const;
 

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <deque>
+
+#include "backend/model/asset.h"
+#include "platform/files.h"
+#include "platform/json/json.h"
+#include "support/journey.h"
+#include "ui/store/card/thumbnail_widget.h"
+#include "ui/store/coins/coin_widget.h"
+#include "ui/store/product/product_view_screen.h"
+#include "ui/store/store_screen.h"
+
+namespace Kivos::Testing {
+
+/// The moves of someone shopping. A new user has 500 coins.
+class StoreJourney : public Journey {
+ protected:
+  using Asset = Services::Model::Asset;
+
+  /// What the starter pack has on sale.
+  static std::vector<Asset> PackItems() {
+    return Json::FromPropertyJson<std::vector<Asset>>(Platform::ReadFile(KIVOS_PACK_DIR "/sandbox/store.json"));
+  }
+
+  /// Puts the pack's next item on sale under this title, in stock and off the marketplace, and gives it for changes.
+  Asset& Offer(const QString& title, std::optional<Decimal> price) {
+    Asset& asset = Offers.emplace_back(PackItems().at(Offers.size()));
+    asset.DisplayName = title;
+    asset.Price = price;
+    asset.AvailableInstanceCount.reset();
+    asset.Store.reset();
+    return asset;
+  }
+  void PublishOffers() { Cloud.SetStore(Json::ToPropertyJson(Offers)); }
+
+  void GoShopping() {
+    if (!Offers.empty()) PublishOffers();
+    StartSignedIn(User);
+    EnterStore();
+  }
+
+  void EnterStore() {
+    Tap("shop");
+    WaitForScreen(ScreenNames::StoreScreen);
+    WaitForCards();
+    Advance(2s);
+  }
+
+  void WaitForCards() {
+    const Services::StoreProductList before = Store().LoadedItems();
+    WaitFor("the cards", [&] { return Store().LoadedItems() != before; });
+  }
+
+  void View(const QString& title) {
+    const std::size_t balancesRead = Cloud.Requests("GetWallet").size();
+    Tap(title);
+    WaitForScreen(ScreenNames::ProductViewScreen);
+    WaitFor("the balance", [&] { return Cloud.Requests("GetWallet").size() > balancesRead; });
+  }
+
+  void BackToList() {
+    Tap("productClose");
+    WaitForCards();
+    Advance(600ms);
+  }
+
+  /// Opens the sheet with `opener`, and picks the pack of 1,000 coins and 150 more.
+  void ChoosePack(const QString& opener) {
+    Tap(opener);
+    WaitFor("$9.99");
+    Advance(400ms);
+    Tap("$9.99");
+    Advance(400ms);
+  }
+
+  void WaitForCoins(const QString& display, const QString& text) {
+    WaitFor(text, [&] { return dynamic_cast<UI::CoinWidget&>(Item(display)).Text() == text; });
+  }
+
+  /// Waits for the toast, and then for it to go.
+  QString ReadToast() {
+    const QString text = WaitForToast();
+    Advance(3500ms);
+    return text;
+  }
+
+  const UI::ProductPreviewPresenter& CardOf(const QString& title) const {
+    for (const UI::ThumbnailWidget* card : Store().Thumbnails()) {
+      if (card->Presenter().Title() == title) return card->Presenter();
+    }
+    throw Error("There is no card for " + title);
+  }
+
+  static UI::StoreScreen& Store() { return *Context().ScreenService().GetScreen<UI::StoreScreen>(ScreenNames::StoreScreen); }
+  static UI::BuyAssetButtonState ButtonState() {
+    return Context().ScreenService().GetScreen<UI::ProductViewScreen>(ScreenNames::ProductViewScreen)->ButtonState();
+  }
+  qint64 Coins() const { return Cloud.Coins(User.UserId); }
+  qsizetype Owned(const Asset& asset) const { return Cloud.Closet(User.UserId).count(*asset.AssetId); }
+
+  const Account User = Cloud.AddUser();
+  std::deque<Asset> Offers;
+};
+
+}  // namespace Kivos::Testing

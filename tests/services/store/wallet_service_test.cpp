@@ -1,0 +1,150 @@
+#include "services/store/wallet_service.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "engine/runtime/scene_manager.h"
+#include "platform/files.h"
+#include "support/sign_in.h"
+
+namespace Kivos::Services {
+namespace {
+
+using namespace Testing;
+using Platform::Purchasing::StandardPurchasingModule;
+
+class WalletServiceTest : public SandboxTest {
+ protected:
+  WalletServiceTest() {
+    StandardPurchasingModule::Instance().SimulatedStoreDialog = [this](const auto&) {
+      const Completion<bool> answer = Question.emplace();
+      if (Reply) answer.Resolve(*Reply);
+      return answer.GetTask();
+    };
+    Restart(Ada);
+    Pack = Await(Wallet->GetCoinsCollectionAsync()).at(1);
+  }
+  ~WalletServiceTest() override { StandardPurchasingModule::Instance().SimulatedStoreDialog = {}; }
+
+  /// Nothing is written on the way down, so this leaves on disk what a killed process would.
+  void Restart(const Account& account) {
+    Wallet.reset();
+    Engine::SceneManager::Instance().Clear();
+    Context().Install<AccountService>();
+    Wallet.emplace();
+    SignIn(account);
+  }
+
+  int Balance() { return Await(Wallet->GetBalanceAsync()).ToInt(); }
+  static QString StoreFile() { return Platform::PersistentDataPath() + "/SimulatedStore.json"; }
+
+  const Account Ada = Cloud.AddUser();
+  std::optional<bool> Reply = true;  ///< What the user answers the store; without one, `Question` stays open.
+  std::optional<Completion<bool>> Question;
+  std::optional<WalletService> Wallet;
+  CoinProduct Pack;  ///< 300 coins and 20 more.
+};
+
+TEST_F(WalletServiceTest, APackIsDepositedWithItsBonusExactlyOnce) {
+  EXPECT_EQ(Await(Wallet->GetCoinsCollectionAsync()).size(), 6);
+  const Task<bool> purchase = Wallet->TryCoinPurchaseAsync(Pack);
+  Context().EventBus().Fire(EventTypes::ScreenView, QString("StoreScreen"));
+  EXPECT_EQ(Balance(), 820);
+  EXPECT_TRUE(Await(purchase));
+
+  Restart(Ada);
+  EXPECT_EQ(Balance(), 820);
+  ASSERT_EQ(Cloud.Requests("DepositCoins").size(), 1);
+  EXPECT_EQ(Cloud.Requests("DepositCoins")[0].Body, R"({"amount":320.0})");
+}
+
+TEST_F(WalletServiceTest, ACancelledUnknownOrUnrecordablePackDepositsNothing) {
+  Reply = false;
+  EXPECT_FALSE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
+  Reply = true;
+  EXPECT_FALSE(Await(Wallet->TryCoinPurchaseAsync(CoinProduct())));
+  QDir().mkpath(StoreFile());
+  EXPECT_FALSE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
+
+  EXPECT_EQ(Log.Count("Coin Purchase Failed"), 3);
+  EXPECT_EQ(Balance(), 500);
+}
+
+TEST_F(WalletServiceTest, ASecondPurchaseIsRefusedWhileTheFirstIsPending) {
+  Reply.reset();
+  const Task<bool> first = Wallet->TryCoinPurchaseAsync(Pack);
+  EXPECT_FALSE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
+  EXPECT_FALSE(first.IsDone());
+  Question->Resolve(true);
+  EXPECT_TRUE(Await(first));
+  EXPECT_EQ(Balance(), 820);
+}
+
+TEST_F(WalletServiceTest, ARefusedDepositIsMadeGoodLater) {
+  Cloud.Fail("DepositCoins");
+  EXPECT_FALSE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
+  EXPECT_TRUE(Log.Contains("Wallet Deposit Failed: "));
+  EXPECT_EQ(Balance(), 500);
+
+  Cloud.Restore();
+  EXPECT_EQ(Balance(), 820);
+  EXPECT_EQ(Balance(), 820);
+}
+
+TEST_F(WalletServiceTest, APackPaidForBeforeACrashReachesItsBuyerAndNobodyElse) {
+  Cloud.Break("DepositCoins", {.What = Fault::Kind::Stall, .Times = 1});
+  Forget(Wallet->TryCoinPurchaseAsync(Pack));
+  ASSERT_TRUE(Cloud.WaitForRequests("DepositCoins"));
+  const QByteArray onDiskAtTheCrash = Platform::ReadFile(StoreFile());
+
+  Restart(Cloud.AddUser("grace@example.com"));
+  EXPECT_EQ(Platform::ReadFile(StoreFile()), onDiskAtTheCrash);
+  EXPECT_EQ(Balance(), 500);
+
+  Restart(Ada);
+  Context().EventBus().Fire(EventTypes::ScreenView, QString("PreloadAssetsScreen"));
+  ASSERT_TRUE(WaitUntil([&] { return Cloud.Coins(Ada.UserId) == 820; }));
+  EXPECT_EQ(Balance(), 820);
+}
+
+TEST_F(WalletServiceTest, ALostAnswerErrsInTheBuyersFavour) {
+  Cloud.Break("DepositCoins", {.What = Fault::Kind::CutAnswer, .Times = 1});
+  EXPECT_FALSE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
+  EXPECT_EQ(Balance(), 500 + 2 * 320);
+}
+
+TEST_F(WalletServiceTest, ADamagedStoreFileIsSetAside) {
+  Platform::WriteFile(StoreFile(), R"([{"TransactionId": )");
+  Restart(Ada);
+  EXPECT_TRUE(QFile::exists(StoreFile() + ".damaged"));
+  EXPECT_TRUE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
+}
+
+TEST_F(WalletServiceTest, AnItemCostsItsPriceOrYieldsTheBackendsWords) {
+  Cloud.SetStore(R"([{"assetId": "cap", "price": 120, "availableInstanceCount": 1}])");
+  StoreProduct cap;
+  cap.Guid = "cap";
+  EXPECT_EQ(Await(Wallet->TryAssetPurchaseAsync(cap)), "");
+  EXPECT_EQ(Await(Wallet->TryAssetPurchaseAsync(cap)),
+            R"(Error calling StoreTransaction: 400 { "message": "Error: asset is sold out" })");
+  EXPECT_EQ(Balance(), 380);
+  EXPECT_EQ(Cloud.Closet(Ada.UserId), QStringList{"cap"});
+
+  Cloud.Answer("GetWallet", 200, "{}");
+  EXPECT_EQ(Balance(), 0);
+}
+
+TEST_F(WalletServiceTest, ASecondAdapterHasNoStoreAndLeavesTheFirstAlone) {
+  InAppPurchaseAdapter second;
+  StepFrames(2);
+  EXPECT_EQ(Engine::GameObject::Roots().size(), 1);
+  EXPECT_THROW(Await(second.GetAllProductsAsync()), Error);
+  EXPECT_THROW(Await(second.TryPurchaseAsync("coins1", "")), Error);
+
+  InAppPurchaseStoreListener::Instance()->PurchaseEvent.Invoke(true);
+  EXPECT_EQ(Balance(), 500) << "an event with no purchase pending changes nothing";
+  EXPECT_TRUE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
+}
+
+}  // namespace
+}  // namespace Kivos::Services
