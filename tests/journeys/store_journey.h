@@ -5,7 +5,7 @@
 #include "backend/model/asset.h"
 #include "platform/files.h"
 #include "platform/json/json.h"
-#include "support/journey.h"
+#include "support/editor_journey.h"
 #include "ui/store/card/thumbnail_widget.h"
 #include "ui/store/coins/coin_widget.h"
 #include "ui/store/product/product_view_screen.h"
@@ -14,7 +14,7 @@
 namespace Kivos::Testing {
 
 /// The moves of someone shopping. A new user has 500 coins.
-class StoreJourney : public Journey {
+class StoreJourney : public EditorJourney {
  protected:
   using Asset = Services::Model::Asset;
 
@@ -37,6 +37,7 @@ class StoreJourney : public Journey {
   void GoShopping() {
     if (!Offers.empty()) PublishOffers();
     StartSignedIn(User);
+    WaitForGrid();
     EnterStore();
   }
 

@@ -79,6 +79,7 @@ TEST_F(StorePictures, APurchaseAndItsCelebration) {
 TEST_F(StorePictures, OpeningAnEmptyStore) {
   Cloud.SetStore("[]");
   StartSignedIn(User);
+  WaitForGrid();
   Tap("shop");
   Picture("store-opening", 800ms);
   WaitFor("The shelves are empty");

@@ -58,13 +58,12 @@ TEST_F(StoreJourney, FromTooFewCoinsToWearingTheItemAfterARestart) {
   Tap("edit");
   WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
   EXPECT_TRUE(IsInTheEditor(jacket));
-  Advance(1s);
-  Tap("home");
-  Advance(1s);
-  Tap("Save");
+  WaitForGrid();
+  Save();
   WaitFor("the saved avatar", [&] { return Cloud.AvatarDefinitions(User.UserId).at(0).contains(*jacket.Name); });
 
   StartSignedIn(User);
+  WaitForGrid();
   WaitFor("the jacket after the restart", [&] { return IsWorn(jacket); });
   EXPECT_TRUE(IsInTheEditor(jacket));
   EnterStore();
@@ -179,6 +178,7 @@ TEST_F(StoreJourney, APackIsCancelledBoughtAndPaidForJustBeforeACrash) {
   Tap("Buy for $9.99");
   WaitFor("the deposit", [&] { return Cloud.Requests("DepositCoins").size() == 2; });
   StartSignedIn(User);
+  WaitForGrid();
   WaitFor("the coins, without a visit to the store", [&] { return Coins() == 2800; });
   EnterStore();
   WaitForCoins("storeBalance", "2,800");

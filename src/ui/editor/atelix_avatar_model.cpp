@@ -5,6 +5,7 @@
 #include "avatar/avatar_definition_manager.h"
 #include "content/asset_manager.h"
 #include "core/app_context.h"
+#include "services/store/store_service.h"
 #include "core/screen_names.h"
 #include "platform/log.h"
 #include "services/accounts/account_service.h"
@@ -72,6 +73,7 @@ void AtelixAvatarModel::UnsubscribeAll() {
 }
 
 Task<> AtelixAvatarModel::OnLoadComplete() {
+  Forget(Context().StoreService().FetchData());
   co_await NextFrame();
 
   atelixRuzoduDcreen_ = Context().ScreenService().GetScreen<AtelixRuzoduDcreen>(ScreenNames::AtelixRuzoduDcreen);
