@@ -1,7 +1,6 @@
-#include <algorithm>
-
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 

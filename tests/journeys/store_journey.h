@@ -55,6 +55,10 @@ class StoreJourney : public EditorJourney {
 
   void View(const QString& title) {
     const std::size_t balancesRead = Cloud.Requests("GetWallet").size();
+    // A card is not shown, and so cannot be tapped by name, until it is scrolled into view.
+    const qreal top = CardOf(title).mapToItem(List().Content(), {}).y();
+    const qreal end = List().Read("contentHeight").toReal() - List()->height();
+    if (!Shows(title)) List().SetPosition({0, std::min(top, end)});
     Tap(title);
     WaitForScreen(ScreenNames::ProductViewScreen);
     WaitFor("the balance", [&] { return Cloud.Requests("GetWallet").size() > balancesRead; });
@@ -93,10 +97,13 @@ class StoreJourney : public EditorJourney {
     throw Error("There is no card for " + title);
   }
 
-  static UI::StoreScreen& Store() { return *Context().ScreenService().GetScreen<UI::StoreScreen>(ScreenNames::StoreScreen); }
+  static UI::StoreScreen& Store() {
+    return *Context().ScreenService().GetScreen<UI::StoreScreen>(ScreenNames::StoreScreen);
+  }
   static UI::BuyAssetButtonState ButtonState() {
     return Context().ScreenService().GetScreen<UI::ProductViewScreen>(ScreenNames::ProductViewScreen)->ButtonState();
   }
+  static Engine::ScrollViewRef List() { return Store().findChild<QQuickItem*>("storeList"); }
   qint64 Coins() const { return Cloud.Coins(User.UserId); }
   qsizetype Owned(const Asset& asset) const { return Cloud.Closet(User.UserId).count(*asset.AssetId); }
 

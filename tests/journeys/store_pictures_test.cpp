@@ -28,7 +28,8 @@ TEST_F(StorePictures, TheListAndEveryButtonState) {
   const Asset& owned = First([](const Asset& asset) { return !asset.Store && asset.Price; });
   Cloud.AddToCloset(User.UserId, *owned.AssetId);
   GoShopping();
-  WaitFor("the previews", [] { return std::ranges::all_of(Store().LoadedItems(), &Services::StoreProduct::IsTextureLoaded); });
+  WaitFor("the previews",
+          [] { return std::ranges::all_of(Store().LoadedItems(), &Services::StoreProduct::IsTextureLoaded); });
   WaitForCoins("storeBalance", "500");
   const Engine::ScrollViewRef list = &Item("storeList");
   const qreal end = list.Read("contentHeight").toReal() - list->height();
@@ -59,7 +60,8 @@ TEST_F(StorePictures, TheListAndEveryButtonState) {
 
 TEST_F(StorePictures, APurchaseAndItsCelebration) {
   GoShopping();
-  ViewAndPicture(First([](const Asset& asset) { return !asset.Store && asset.Price && asset.Price <= 500; }), "store-product");
+  ViewAndPicture(First([](const Asset& asset) { return !asset.Store && asset.Price && asset.Price <= 500; }),
+                 "store-product");
   Cloud.Stall("StoreTransaction");
   Tap("buyButton");
   Picture("store-product-adding");

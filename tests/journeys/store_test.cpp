@@ -219,9 +219,8 @@ TEST_F(StoreJourney, TheListHasSectionsAndKeepsItsPlace) {
   Advance(1s);
   EXPECT_EQ(Store().Thumbnails().back()->opacity(), 1);
   View("Item 4");
-  const Engine::ScrollViewRef list = Store().findChild<QQuickItem*>("storeList");
   BackToList();
-  EXPECT_GT(list.Position().y(), 300);
+  EXPECT_GT(List().Position().y(), 300);
 
   const std::size_t queries = Cloud.Requests("GetAssetsByFilter").size();
   Tap("storeClose");

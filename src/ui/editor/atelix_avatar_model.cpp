@@ -5,7 +5,6 @@
 #include "avatar/avatar_definition_manager.h"
 #include "content/asset_manager.h"
 #include "core/app_context.h"
-#include "services/store/store_service.h"
 #include "core/screen_names.h"
 #include "platform/log.h"
 #include "services/accounts/account_service.h"

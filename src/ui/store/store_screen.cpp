@@ -36,7 +36,8 @@ void StoreScreen::Awake() {
   coinAmount_ = dynamic_cast<ICoinAmount*>(static_cast<QQuickItem*>(coinAmountObject_));
   if (!coinAmount_) throw Error("No objects found that implements ICoinAmount");
   const Engine::ButtonRef coinButton = Engine::Descendants<KivosButton>(coinAmountObject_).value(0);
-  Require({{coinButton, "_coinAmountObject doesn't contain Button"}, {backgroundImage_, "_backgroundImage was not set!"}});
+  Require(
+      {{coinButton, "_coinAmountObject doesn't contain Button"}, {backgroundImage_, "_backgroundImage was not set!"}});
 
   closeButton_.OnClick(this, [this] { Forget(Close()); });
   coinButton.OnClick(this, [this] { buyCoinsWidget_->Open(); });
@@ -49,7 +50,8 @@ void StoreScreen::Start() {
   bus.Subscribe(EventTypes::StoreItemsReceived, this, &StoreScreen::OnItemsReceived);
   bus.Subscribe(EventTypes::StoreUpdateThumbnail, this, &StoreScreen::OnUpdateThumbnail);
   bus.Subscribe(EventTypes::StoreSetAnimationType, this, &StoreScreen::OnAnimationType);
-  bus.Subscribe(EventTypes::StoreSetWalletAmountValue, this, [this](float coins) { coinAmount_->SetAmount(WholeCoins(coins)); });
+  bus.Subscribe(EventTypes::StoreSetWalletAmountValue, this,
+                [this](float coins) { coinAmount_->SetAmount(WholeCoins(coins)); });
   bus.Subscribe(EventTypes::StoreSetPriceList, this,
                 [this](const std::vector<CoinProduct>& packs) { buyCoinsWidget_->LoadPrices(packs); });
   bus.Subscribe(EventTypes::StoreSetPreviousScreen, this, [this](const QString& name) { previousScreenName_ = name; });
@@ -104,7 +106,8 @@ Engine::Routine StoreScreen::AnimateHeader() {
   using namespace Engine;
   co_await WaitForSeconds(330ms);
   Forget(TweenAnchoredPosition(closeButton_, kCloseButtonDefaultPosition, kAnimationDuration, QEasingCurve::OutSine));
-  Forget(TweenAnchoredPosition(coinAmountObject_, kCoinAmountDefaultPosition, kAnimationDuration, QEasingCurve::OutSine));
+  Forget(
+      TweenAnchoredPosition(coinAmountObject_, kCoinAmountDefaultPosition, kAnimationDuration, QEasingCurve::OutSine));
   for (const ItemRef& item : {ItemRef(closeButton_), shopLogo_, coinAmountObject_}) {
     Forget(TweenAlpha(item, 1, kAnimationDuration));
   }
@@ -153,7 +156,8 @@ void StoreScreen::ReserveHeight(qreal height) {
 }
 
 void StoreScreen::OnUpdateThumbnail(const Services::StoreProductPtr& product) {
-  const auto card = std::ranges::find(thumbnails_, product->Guid, [](auto* card) { return card->StoreProduct()->Guid; });
+  const auto card =
+      std::ranges::find(thumbnails_, product->Guid, [](auto* card) { return card->StoreProduct()->Guid; });
   if (card != thumbnails_.end()) (*card)->SetStoreProduct(product);
 }
 

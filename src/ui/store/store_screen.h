@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <QQmlComponent>
+#include <vector>
 
 #include "services/store/store_product.h"
 #include "ui/framework/screen.h"

@@ -53,11 +53,12 @@ TEST_F(StoreProductTest, ItsJsonRefersToTheLiveTexture) {
   StoreProduct product = ProductOf(R"({"assetId": "g", "displayName": "Cap", "price": 40, "rarity": "rare",
                                       "tags": ["verified", "limited"], "store": {"expirationTime": "soon"}})");
   const QString json = product.ToJson();
-  EXPECT_EQ(json, QString(R"({"Guid":"g","Title":"Cap","Description":"","IsVerified":true,"RarityLabel":"","Price":40,)"
-                          R"("IsFreeItem":false,"IsSoldOut":false,"IsOwn":false,"HasTimer":true,"IsOnMarketplace":true,)"
-                          R"("Rarity":3,"Expiration":"soon","previewSpriteTexture":{"textureId":%1},)"
-                          R"("ShowHeaders":false,"UpperLabelType":3,"LowerLabelType":0})")
-                      .arg(product.previewSpriteTexture->Id()));
+  EXPECT_EQ(json,
+            QString(R"({"Guid":"g","Title":"Cap","Description":"","IsVerified":true,"RarityLabel":"","Price":40,)"
+                    R"("IsFreeItem":false,"IsSoldOut":false,"IsOwn":false,"HasTimer":true,"IsOnMarketplace":true,)"
+                    R"("Rarity":3,"Expiration":"soon","previewSpriteTexture":{"textureId":%1},)"
+                    R"("ShowHeaders":false,"UpperLabelType":3,"LowerLabelType":0})")
+                .arg(product.previewSpriteTexture->Id()));
   EXPECT_EQ(StoreProduct::FromJson(json).previewSpriteTexture, product.previewSpriteTexture);
 
   product.Destroy();
@@ -66,8 +67,9 @@ TEST_F(StoreProductTest, ItsJsonRefersToTheLiveTexture) {
 
 TEST(CoinProductTest, ReadsCoinsFromTheTitleAndTheBonusFromTheDescription) {
   const std::tuple<QString, QString, int, int> kCases[] = {
-      {"40 Coins (Kivos)", "10", 40, 10}, {"40", " +10 ", 40, 10},    {"1,000 Coins", "10 more", 0, 0},
-      {" 40 Coins", "", 0, 0},            {"Forty Coins", "1.5", 0, 0}, {"3000000000", "0", 0, 0},
+      {"40 Coins (Kivos)", "10", 40, 10}, {"40", " +10 ", 40, 10},
+      {"1,000 Coins", "10 more", 0, 0},   {" 40 Coins", "", 0, 0},
+      {"Forty Coins", "1.5", 0, 0},       {"3000000000", "0", 0, 0},
   };
   for (const auto& [title, description, coins, bonus] : kCases) {
     const CoinProduct pack({.LocalizedTitle = title, .LocalizedDescription = description});

@@ -30,7 +30,8 @@ class StoreServiceTest : public SandboxTest {
   void Sell(const QStringList& names) {
     QStringList assets;
     for (const QString& name : names) {
-      assets << QString(R"({"name": "%1", "displayName": "%1", "iconThumbnailUrl": "%2/cap.png"})").arg(name, Cloud.Url());
+      assets
+          << QString(R"({"name": "%1", "displayName": "%1", "iconThumbnailUrl": "%2/cap.png"})").arg(name, Cloud.Url());
     }
     Cloud.SetStore('[' + assets.join(',') + ']');
     Await(Store.FetchData());
@@ -120,7 +121,8 @@ TEST_F(StoreServiceTest, FetchingDeletesStalePreviewsAndNothingElse) {
   }
   Sell({"cap"});
   QThreadPool::globalInstance()->waitForDone();
-  EXPECT_THAT(CachedFiles(), testing::UnorderedElementsAre("StoreProduct_cap.png", "a.png", "notes about the store.txt"));
+  EXPECT_THAT(CachedFiles(),
+              testing::UnorderedElementsAre("StoreProduct_cap.png", "a.png", "notes about the store.txt"));
 }
 
 }  // namespace

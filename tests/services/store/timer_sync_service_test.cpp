@@ -38,7 +38,8 @@ TEST_F(TimerSyncServiceTest, ReadsTheUsualFormsOfADate) {
       {QLocale().toString(local.date(), QLocale::LongFormat) + local.toString(" H:mm:ss"), 1h},
   };
   for (const auto& [text, expected] : kCases) {
-    Ticker->Subscribe(text, &Owner, [&](TimeLeft left) { EXPECT_EQ(left.count(), expected.count()) << qPrintable(text); });
+    Ticker->Subscribe(text, &Owner,
+                      [&](TimeLeft left) { EXPECT_EQ(left.count(), expected.count()) << qPrintable(text); });
   }
   Ticker->Subscribe("next Tuesday", &Owner, [](TimeLeft left) { EXPECT_LT(left, -std::chrono::years(2000)); });
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <QQmlComponent>
+#include <vector>
 
 #include "services/store/coin_product.h"
 #include "ui/framework/popups/sliding_popup_widget.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <algorithm>
-
 #include <QtGlobal>
+#include <algorithm>
 
 namespace Kivos::UI {
 

@@ -1,8 +1,7 @@
 #include "ui/store/coins/coin_widget.h"
 
-#include <utility>
-
 #include <QLocale>
+#include <utility>
 
 namespace Kivos::UI {
 namespace {

@@ -49,7 +49,10 @@ Task<> ProductViewModel::DownloadAssetAndEquip(QString productJson) {
     subcategory = co_await DownloadAndWear(product.Guid);
   } catch (const std::exception& error) {
     LogError("The bought item could not be delivered: " + MessageOf(error));
-    Context().ScreenService().GetScreen<ProductViewScreen>(ScreenNames::ProductViewScreen)->ShowDeliveryFailure(product.Guid);
+    Context()
+        .ScreenService()
+        .GetScreen<ProductViewScreen>(ScreenNames::ProductViewScreen)
+        ->ShowDeliveryFailure(product.Guid);
     Forget(LoadBalance());
     co_return;
   }

@@ -44,7 +44,8 @@ void ProductViewScreen::Awake() {
   buyAssetAgainWidget_->CancelButtonPressed.Add(this, &ProductViewScreen::ReportCancel);
   buyAssetAgainWidget_->OkButtonPressed.Add(this, [this] { Forget(Purchase()); });
   buyCoinsWidget_->CoinPurchase.Add(this, [this](const CoinProduct& pack) { Forget(BuyCoins(pack)); });
-  assetIsTooBigWidget_->OkButtonPressed.Add(this, [this] { buyAssetButton_->SetState(BuyAssetButtonState::AddingToCloset); });
+  assetIsTooBigWidget_->OkButtonPressed.Add(this,
+                                            [this] { buyAssetButton_->SetState(BuyAssetButtonState::AddingToCloset); });
 }
 
 void ProductViewScreen::Start() {
@@ -161,7 +162,8 @@ Task<> ProductViewScreen::BuyCoins(CoinProduct pack) {
 }
 
 void ProductViewScreen::ReportCancel() {
-  if (selectedStoreProduct_) Context().EventBus().Fire(EventTypes::AssetPurchasedCancel, selectedStoreProduct_->ToJson());
+  if (selectedStoreProduct_)
+    Context().EventBus().Fire(EventTypes::AssetPurchasedCancel, selectedStoreProduct_->ToJson());
 }
 
 Task<> ProductViewScreen::Close() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <QSet>
+#include <optional>
 
 #include "ui/framework/popups/error_popup_window.h"
 #include "ui/framework/screen.h"
