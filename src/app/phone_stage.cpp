@@ -27,9 +27,9 @@ struct Shot {
 // The editor's sheet covers the lower two fifths of the screen, so each shot keeps its subject above that.
 // At home nothing covers the torso shot, and it shows the whole figure.
 constexpr Shot kShots[] = {
-    {"Head", 1.30F, 1.21F, 3},
-    {"Torso", 2.35F, 0.80F, 5},
-    {"Feet", 1.90F, 0.08F, 12},
+    {"Head", 1.34F, 1.19F, 3},
+    {"Torso", 2.42F, 0.77F, 5},
+    {"Feet", 1.90F, 0.04F, 12},
 };
 
 GameObject& CreateCameraRig() {

@@ -78,7 +78,7 @@ TEST_F(EditorTest, LeavingWithoutSavingRevertsTheLook) {
 
 TEST_F(EditorTest, AFailedSaveSaysSoAndCanBeRepeated) {
   const Account ada = StartEditing();
-  const QString hat = ChooseAnother("Head", "hat");
+  const QString jacket = ChooseAnother("Tops", "jacket");
   Cloud.Fail("UpdateAvatar");
   Save();
   EXPECT_EQ(WaitForToast(), "Service unavailable, please try again!");
@@ -89,10 +89,10 @@ TEST_F(EditorTest, AFailedSaveSaysSoAndCanBeRepeated) {
   Cloud.Restore();
   BackToEditor();
   Choose("undo");
-  EXPECT_TRUE(Actor().IsWearingAsset(hat)) << "arriving ends the undo history";
+  EXPECT_TRUE(Actor().IsWearingAsset(jacket)) << "arriving ends the undo history";
   Save();
   WaitFor("Kivo saved");
-  EXPECT_TRUE(Cloud.AvatarDefinitions(ada.UserId).value(0).contains(hat));
+  EXPECT_TRUE(Cloud.AvatarDefinitions(ada.UserId).value(0).contains(jacket));
 
   Advance(1500ms);
   BackToEditor();
@@ -242,13 +242,14 @@ TEST_F(EditorTest, Pictures) {
     ChooseAnother("Avatar", subcategory);
     Picture(QString("editor-avatar-") + subcategory);
   }
-  const std::pair<QString, QString> kViews[] = {
-      {"Tops", "jacket"}, {"Bottoms", "skirt"}, {"Shoes", "shoes"}, {"Head", "glasses"}, {"Extras", "bag"}};
-  for (const auto& [category, subcategory] : kViews) {
-    ChooseAnother(category, subcategory);
+  for (const QString category : {"Tops", "Bottoms", "Shoes", "Head", "Extras"}) {
+    Tap("category" + category);
+    const auto owned = Editor().SubCategoryPanel().Subcategories();
+    if (!owned.empty()) ChooseAnother(category, owned.front()->Name);
     Picture("editor-" + category.toLower());
   }
 
+  ChooseAnother("Tops", "jacket");
   const auto& index = Context().AssetManager().AssetIndex()->Assets;
   const auto fanciest = std::ranges::max(index, {}, [](const auto& asset) { return asset.Labels.size(); });
   Editor().ShowAssetInfoButton(true, fanciest);

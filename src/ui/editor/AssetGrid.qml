@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kivos
 
@@ -12,7 +13,7 @@ AssetPanel {
     content: cells
     unequipButton: unequip
     columns: 4
-    pitch: (width - 2 * Theme.margin + spacing) / columns
+    pitch: Math.floor((width - 2 * Theme.margin + spacing) / columns)
     assetButtonTemplate: AssetTile {
         width: grid.tileSize
     }
@@ -29,7 +30,7 @@ AssetPanel {
         Item {
             id: cells
 
-            x: Theme.margin
+            x: Math.round((grid.width - grid.columns * grid.pitch + grid.spacing) / 2)
             y: Theme.unit
 
             KivosButton {

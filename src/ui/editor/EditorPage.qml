@@ -111,7 +111,7 @@ AtelixRuzoduDcreen {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(page.width, 480)
-        height: 352
+        height: 368
         grip: false
 
         SubcategoryPanel {
@@ -165,7 +165,7 @@ AtelixRuzoduDcreen {
         CategoryPanel {
             id: categories
 
-            readonly property real tabWidth: (width - 2 * Theme.gap) / 6
+            readonly property real tabWidth: 2 * Math.floor((width - 2 * Theme.unit) / 12)
 
             anchors.bottom: parent.bottom
             width: sheet.width
@@ -177,7 +177,7 @@ AtelixRuzoduDcreen {
                 color: Theme.line
             }
             Row {
-                x: Theme.gap
+                anchors.horizontalCenter: parent.horizontalCenter
                 y: 6
 
                 CategoryTab { width: categories.tabWidth; text: "Avatar"; icon: "face"; background: Theme.peach }
@@ -226,7 +226,7 @@ AtelixRuzoduDcreen {
         id: saveDialog
 
         objectName: "saveDialog"
-        icon: "sparkle"
+        atBottom: true
         title: "Keep this look?"
         message: "Save your Kivo before you head home."
         okText: "Save"

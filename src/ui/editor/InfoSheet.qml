@@ -53,7 +53,7 @@ AssetInfoWidget {
 
             Rectangle {
                 width: content.width
-                height: 248
+                height: 232
                 radius: Theme.radiusCard
                 gradient: Gradient {
                     GradientStop { position: 0; color: Theme.lilac }
@@ -72,13 +72,6 @@ AssetInfoWidget {
 
                     objectName: "infoPicture"
                     anchors.centerIn: parent
-                    anchors.verticalCenterOffset: Theme.unit
-                }
-                RarityBadge {
-                    id: rarity
-
-                    x: 12
-                    y: 12
                 }
             }
             Row {
@@ -150,6 +143,10 @@ AssetInfoWidget {
 
                     width: labels.width
                     spacing: Theme.unit
+
+                    RarityBadge {
+                        id: rarity
+                    }
                 }
             }
         }

@@ -7,7 +7,7 @@ SubcategoryButton {
 
     readonly property color foreground: selected ? Theme.paper : Theme.ink
 
-    width: content.width + 28
+    width: Math.ceil(content.width) + 28
     height: Theme.touch
 
     Accessible.name: text

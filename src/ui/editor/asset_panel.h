@@ -22,9 +22,9 @@ class AssetPanel : public Engine::CanvasItem {
   /// Optional. It takes the first cell.
   Q_PROPERTY(QQuickItem* unequipButton MEMBER unequipButton_)
   Q_PROPERTY(QQmlComponent* assetButtonTemplate MEMBER assetButtonTemplate_)
-  Q_PROPERTY(int columns MEMBER columns_ NOTIFY layoutChanged)
+  Q_PROPERTY(int columns MEMBER columns_ NOTIFY columnsChanged)
   /// The distance from one button to the next, across and down.
-  Q_PROPERTY(qreal pitch MEMBER pitch_ NOTIFY layoutChanged)
+  Q_PROPERTY(qreal pitch MEMBER pitch_ NOTIFY pitchChanged)
 
  public:
   /// From now on the grid follows the selection changes that the avatar announces.
@@ -42,7 +42,8 @@ class AssetPanel : public Engine::CanvasItem {
   Event<OptionalAsset> AssetButtonClickEvent;
 
  signals:
-  void layoutChanged();
+  void columnsChanged();
+  void pitchChanged();
 
  protected:
   void Update() override { KeepButtonsInView(); }

@@ -8,16 +8,15 @@ KivosButton {
     property string icon
     property color fill
     property color iconColor: Theme.ink
-    property real discSize: Theme.touch
 
-    height: discSize + 22
+    height: Theme.touch + 22
 
     Accessible.name: text
     Accessible.role: Accessible.Button
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: button.discSize
+        width: Theme.touch
         height: width
         radius: width / 2
         scale: button.pressed ? 0.92 : 1
@@ -29,7 +28,7 @@ KivosButton {
         Icon {
             anchors.centerIn: parent
             name: button.icon
-            size: button.discSize * 0.52
+            size: 26
             tint: button.iconColor
         }
     }

@@ -86,7 +86,7 @@ HomeScreen {
     Card {
         id: dock
 
-        readonly property real slot: (width - 2 * Theme.unit) / 5
+        readonly property real slot: 2 * Math.floor((width - 2 * Theme.unit) / 10)
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: page.height - height - Theme.margin
@@ -98,7 +98,7 @@ HomeScreen {
             anchors.fill: parent
         }
         Row {
-            x: Theme.unit
+            anchors.horizontalCenter: parent.horizontalCenter
             y: 14
 
             DockButton { id: photo; objectName: "photo"; width: dock.slot; text: "Photo"; icon: "camera"; fill: Theme.peach }
@@ -182,7 +182,7 @@ HomeScreen {
         id: signOutDialog
 
         objectName: "signOutDialog"
-        icon: "logout"
+        atBottom: true
         title: "Sign out?"
         message: "Your saved Kivo will be here when you come back."
         okText: "Yes, sign out"

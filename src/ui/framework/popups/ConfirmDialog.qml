@@ -10,6 +10,8 @@ OkCancelPopupWidget {
     property alias message: message.text
     property alias okText: ok.text
     property alias cancelText: cancel.text
+    /// Keeps the dialog clear of an avatar's face.
+    property bool atBottom: false
 
     anchors.fill: parent
     shadowImage: shade
@@ -27,6 +29,7 @@ OkCancelPopupWidget {
         id: panel
 
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: dialog.atBottom ? (dialog.height - height) / 2 - 2 * Theme.margin : 0
         width: Math.min(dialog.width - 2 * Theme.margin, 344)
         height: content.height + 2 * Theme.margin
         radius: Theme.radiusSheet
