@@ -58,7 +58,7 @@ class RenderTexture {
   std::unique_ptr<Gl::Target> target_;
 };
 
-/// Fills `destination` with `source` drawn through `material`, whose main texture it stands in for.
+/// Fills `destination` with another image, `source`, drawn through `material`, whose main texture it stands in for.
 void Blit(RenderTexture& source, RenderTexture& destination, const Material& material);
 void Blit(const std::shared_ptr<const Texture>& source, RenderTexture& destination, const Material& material);
 

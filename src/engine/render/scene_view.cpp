@@ -24,15 +24,13 @@ SceneView::SceneView(QQuickItem* parent) : QQuickItem(parent) {
   connect(parent, &QQuickItem::widthChanged, this, fill);
   connect(parent, &QQuickItem::heightChanged, this, fill);
   fill();
-  FrameLoop::Instance().Drawing.Add(this, [this] {
-    if (live_) Refresh();
-  });
+  FrameLoop::Instance().Drawing.Add(this, &SceneView::Refresh);
 }
 
 SceneView::~SceneView() = default;
 
 void SceneView::Refresh() {
-  if (failed_ || !isVisible() || !window()) return;
+  if (!isVisible() || !window()) return;
   std::optional<Picture> picture;
   const Camera* camera = Camera::Main();
   if (camera && !camera->TargetTexture && !PixelSize().isEmpty()) picture = camera->Describe(PixelSize());
@@ -67,8 +65,9 @@ void SceneView::updatePolish() {
     copy_ = shared ? QImage() : target_->Read();
     Gl::Api().glFinish();
   } catch (const Error& error) {
-    LogError("The 3-D scene cannot be shown: " + error.Message());
-    failed_ = !Gl::HasContext();
+    if (std::exchange(lastError_, error.Message()) != error.Message()) {
+      LogError("The 3-D scene cannot be shown: " + error.Message());
+    }
     target_.reset();
   }
 }

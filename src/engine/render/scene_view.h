@@ -21,13 +21,8 @@ class SceneView : public QQuickItem {
   explicit SceneView(QQuickItem* parent);
   ~SceneView() override;
 
-  /// A view follows the frame loop until this is switched off; then it changes only on `Refresh`. That is for a
-  /// program that steps through many frames and looks at few.
-  void SetLive(bool live) { live_ = live; }
-  /// Has the window's next frame show the scene as it is now.
-  void Refresh();
-
  private:
+  void Refresh();
   void updatePolish() override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -36,8 +31,7 @@ class SceneView : public QQuickItem {
   std::optional<Picture> picture_;
   std::unique_ptr<Gl::Target> target_;
   QImage copy_;  // Of the target, where the window cannot share it.
-  bool live_ = true;
-  bool failed_ = false;
+  QString lastError_;
 };
 
 }  // namespace Kivos::Engine

@@ -16,10 +16,10 @@ constexpr QSize kFaceSize(256, 256);
 
 /// Close-ups, by face part or subcategory.
 const std::map<std::string_view, Shot> kCloseUps = {
-    {"nose", {{0.135F, 1.382F, 0.09F}, 0.19F, 62, 0}}, {"eyes", {{0, 1.4F, 0.15F}, 0.27F, 0, 0}},
-    {"lips", {{0, 1.322F, 0.15F}, 0.135F, 0, -4}},     {"jaw", {{0, 1.4F, 0.1F}, 0.44F, 0, -2}},
-    {"ears", {{0.06F, 1.4F, 0.1F}, 0.35F, -32, 0}},    {"eyebrows", {{0, 1.43F, 0.15F}, 0.27F, 0, 0}},
-    {"eyelashes", {{0, 1.41F, 0.15F}, 0.27F, 0, 0}},   {"earrings", {{0.095F, 1.37F, 0.1F}, 0.27F, -40, 0}},
+    {"nose", {{0.16F, 1.378F, 0.05F}, 0.18F, 78, 0}}, {"eyes", {{0, 1.4F, 0.15F}, 0.27F, 0, 0}},
+    {"lips", {{0, 1.322F, 0.15F}, 0.135F, 0, -4}},    {"jaw", {{0, 1.4F, 0.1F}, 0.44F, 0, -2}},
+    {"ears", {{0.06F, 1.4F, 0.1F}, 0.35F, -32, 0}},   {"eyebrows", {{0, 1.43F, 0.15F}, 0.27F, 0, 0}},
+    {"eyelashes", {{0, 1.41F, 0.15F}, 0.27F, 0, 0}},  {"earrings", {{0.095F, 1.37F, 0.1F}, 0.27F, -40, 0}},
 };
 
 bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words) {

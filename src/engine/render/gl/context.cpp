@@ -51,10 +51,6 @@ QOpenGLExtraFunctions& Api() {
   return *context->Gl.extraFunctions();
 }
 
-bool HasContext() {
-  return TheContext() != nullptr;
-}
-
 bool SharesWithWindows() {
   Api();
   return TheContext()->Gl.shareContext() != nullptr;

@@ -11,9 +11,6 @@ namespace Kivos::Engine::Gl {
 /// It needs no window, and shares its textures with Qt Quick where Qt allows. Throws `Error` when there is none.
 QOpenGLExtraFunctions& Api();
 
-/// Whether the context has been created and still exists. It ends with the application.
-bool HasContext();
-
 /// Whether Qt Quick can show this context's textures as they are.
 bool SharesWithWindows();
 

@@ -37,11 +37,12 @@ vec4 Paint() {
   float lit = clamp(dot(s.normal, uToLight[0]), 0.0, 1.0) * s.sunlit;
   vec3 tone = mix(_AlbedoMidtoneColor.rgb, _AlbedoHighlightColor.rgb, 0.75 * lit * lit * lit);
   s.albedo *= mix(_AlbedoShadowColor.rgb, tone, s.openness * (0.7 + 0.3 * lit));
-  s.smoothness = _Smoothness;
-  s.specular = vec3(0.008);
+  // Hair is painted dark where it lies deep, and must not shine there.
+  s.smoothness = _Smoothness * paint.g;
+  s.specular = 0.008 * paint;
   s.scatter = 0.2 + _ShadowColor.rgb;
   s.ambient = _kAmb * mix(s.scatter, vec3(1.0), 0.7 + 0.3 * s.normal.y);
-  s.rim = 1.6 * _FresnelBlend;
+  s.rim = 1.9 * _FresnelBlend * paint.g;
 
   // Sculpted hair has no strands to follow, so they are taken to fall: the sheen is a ring around the crown.
   vec3 around = cross(vec3(0.0, 1.0, 0.0), s.normal);
