@@ -4,6 +4,7 @@ import Kivos
 /// The time for which an item stays on sale.
 TimerWidget {
     property alias color: chip.color
+    property alias textColor: chip.textColor
 
     width: chip.width
     height: chip.height

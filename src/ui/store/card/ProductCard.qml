@@ -42,7 +42,7 @@ ThumbnailWidget {
         x: Theme.unit
         y: card.offset + (card.beginsSection && card.wide ? Theme.gap : 0)
         width: card.width - 2 * x
-        height: card.wide ? 208 : tile.height + 60
+        height: card.wide ? 208 : tile.height + 52
         text: presenter.titleText
 
         Accessible.name: text
@@ -81,7 +81,7 @@ ThumbnailWidget {
 
                 x: card.wide ? tile.width - width - 12 : (tile.width - width) / 2
                 y: (tile.height - height) / 2
-                width: card.wide ? 168 : 144
+                width: card.wide ? 164 : 144
             }
             LabelSlots {
                 x: card.wide ? Theme.gap : 10
@@ -91,14 +91,17 @@ ThumbnailWidget {
                 id: name
 
                 x: card.wide ? Theme.gap : 4
-                y: card.wide ? plainRarity.y - height - Theme.unit : tile.height + 10
+                y: card.wide ? plainRarity.y - height - 6 : tile.height + 10
                 width: card.wide ? picture.x - x : tile.width - 2 * x
                 label.font: card.wide ? Theme.heading : Theme.bodyStrong
                 label.maximumLineCount: card.wide ? 2 : 1
             }
             CoinCount {
+                id: price
+
+                color: free ? Theme.success : Theme.ink
                 x: name.x
-                y: card.wide ? tile.height - height - Theme.gap : name.y + name.height + 6
+                y: card.wide ? tile.height - height - Theme.gap : name.y + name.height + 4
                 font: card.wide ? Theme.heading : Theme.bodyStrong
             }
             Item {
@@ -110,8 +113,8 @@ ThumbnailWidget {
                     id: plainRarity
 
                     x: card.wide ? Theme.gap : 10
-                    y: tile.height - height * scale - (card.wide ? 50 : 10)
-                    scale: 0.72
+                    y: tile.height - height * scale - (card.wide ? 52 : 10)
+                    scale: 0.86
                     transformOrigin: Item.TopLeft
                 }
             }
@@ -129,8 +132,10 @@ ThumbnailWidget {
                     transformOrigin: Item.TopLeft
                 }
                 Countdown {
-                    x: tile.width - width - Theme.gap
-                    y: Theme.gap
+                    x: price.x + price.width + 12
+                    y: price.y + (price.height - height) / 2
+                    color: Theme.paper
+                    textColor: Theme.ink
                 }
             }
         }
