@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/json/json.h"
 #include "support/editor_journey.h"
+#include "ui/framework/widgets/video_player_widget.h"
 #include "ui/store/card/thumbnail_widget.h"
 #include "ui/store/coins/coin_widget.h"
 #include "ui/store/product/product_view_screen.h"
@@ -83,6 +84,15 @@ class StoreJourney : public EditorJourney {
     WaitFor(text, [&] { return dynamic_cast<UI::CoinWidget&>(Item(display)).Text() == text; });
   }
 
+  /// Videos play in real time, so the clock stands still meanwhile. Ends at the latest when the video does.
+  void WatchVideoUntil(double seconds) {
+    auto* video = Engine::Descendants<UI::VideoPlayerWidget>(&Item(ScreenNames::AssetPurchasedScreen)).at(0);
+    const QObject watcher;
+    video->Complete.Add(&watcher, [this] { VideoEnded = true; });
+    video->Failed.Add(&watcher, [] { ADD_FAILURE() << "The video does not play"; });
+    EXPECT_TRUE(WaitUntil([&] { return VideoEnded || video->PlayedTime() > seconds; }, Clock::Frozen));
+  }
+
   /// Waits for the toast, and then for it to go.
   QString ReadToast() {
     const QString text = WaitForToast();
@@ -109,6 +119,7 @@ class StoreJourney : public EditorJourney {
 
   const Account User = Cloud.AddUser();
   std::deque<Asset> Offers;
+  bool VideoEnded = false;
 };
 
 }  // namespace Kivos::Testing

@@ -1,6 +1,5 @@
 #include "services/store/store_service.h"
 #include "store_journey.h"
-#include "ui/framework/widgets/video_player_widget.h"
 
 namespace Kivos::Testing {
 namespace {
@@ -58,6 +57,28 @@ TEST_F(StorePictures, TheListAndEveryButtonState) {
   Picture("store-product-buy-again");
 }
 
+TEST_F(StorePictures, LongTextsAndAMissingPreview) {
+  const QString title = "The Extraordinarily Long Midnight Velvet Evening Jacket";
+  for (const bool onMarketplace : {true, false}) {
+    Asset& asset = Offer(title, 1234567);
+    asset.Rarity = Asset::RarityEnum::Veryrare;
+    asset.Tags = {"verified", "special edition", "only a few left"};
+    asset.Description = QString("Cut from the finest cloth and stitched by moonlight. ").repeated(6);
+    if (onMarketplace) asset.Store = {.ExpirationTime = QDateTime::currentDateTimeUtc().addDays(9).toString(Qt::ISODate)};
+  }
+  Offer("No Preview", 0).IconThumbnailUrl.reset();
+  Offer("Back on the Market", 90).Store.emplace();
+  GoShopping();
+  WaitFor("the previews", [] { return Store().LoadedItems()[0]->IsTextureLoaded() && Store().LoadedItems()[1]->IsTextureLoaded(); });
+  Picture("store-list-long-texts");
+  Tap(*Store().Thumbnails()[0]);
+  WaitForScreen(ScreenNames::ProductViewScreen);
+  WaitForCoins("sheetBalance", "500 coins");
+  Picture("store-product-long-texts");
+  Tap("Get coins");
+  Picture("store-product-coin-packs");
+}
+
 TEST_F(StorePictures, APurchaseAndItsCelebration) {
   GoShopping();
   ViewAndPicture(First([](const Asset& asset) { return !asset.Store && asset.Price && asset.Price <= 500; }),
@@ -68,13 +89,12 @@ TEST_F(StorePictures, APurchaseAndItsCelebration) {
   Cloud.Restore();
 
   WaitForScreen(ScreenNames::AssetPurchasedScreen);
-  const auto* video = Engine::Descendants<UI::VideoPlayerWidget>(&Item(ScreenNames::AssetPurchasedScreen)).at(0);
-  ASSERT_TRUE(WaitUntil([&] { return video->PlayedTime() > 2; }, Clock::Frozen));
+  WatchVideoUntil(2.6);
   Picture("store-celebration-video", 600ms);
-  ASSERT_TRUE(WaitUntil([&] { return Shows("Continue") || !video->IsPlaying(); }, Clock::Frozen));
+  WatchVideoUntil(4.1);
   WaitFor("Continue");
   Picture("store-celebration", 600ms);
-  ASSERT_TRUE(WaitUntil([&] { return !video->IsPlaying(); }, Clock::Frozen));
+  WatchVideoUntil(60);
   Picture("store-celebration-after-the-video");
 }
 

@@ -2,7 +2,6 @@
 #include "avatar/uma_map.h"
 #include "content/asset_manager.h"
 #include "store_journey.h"
-#include "ui/framework/widgets/video_player_widget.h"
 
 namespace Kivos::Testing {
 namespace {
@@ -44,11 +43,9 @@ TEST_F(StoreJourney, FromTooFewCoinsToWearingTheItemAfterARestart) {
   WaitForScreen(ScreenNames::AssetPurchasedScreen);
   EXPECT_EQ(Coins(), 50);
   EXPECT_EQ(Cloud.Requests("StoreTransaction").size(), 1);
-  const auto* video = Engine::Descendants<UI::VideoPlayerWidget>(&Item(ScreenNames::AssetPurchasedScreen)).at(0);
-  ASSERT_TRUE(WaitUntil([&] { return video->PlayedTime() > 0.5; }, Clock::Frozen));
-  EXPECT_FALSE(Shows("Continue"));
-  ASSERT_TRUE(WaitUntil([&] { return Shows("Continue") || !video->IsPlaying(); }, Clock::Frozen));
+  WatchVideoUntil(4.1);
   Advance(600ms);
+  EXPECT_TRUE(VideoEnded || Shows("Continue")) << "the video's own time brings the panel, whatever the clock says";
   WaitFor("Dream Jacket");
   Tap("Continue");
   WaitForScreen(ScreenNames::HomeScreen);

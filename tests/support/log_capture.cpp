@@ -55,8 +55,11 @@ QStringList LogCapture::Errors() const {
 }
 
 QStringList LogCapture::QtComplaints() const {
-  return Select(
-      [](const Entry& entry) { return !entry.ours && entry.level != QtInfoMsg && entry.level != QtDebugMsg; });
+  QStringList complaints =
+      Select([](const Entry& entry) { return !entry.ours && entry.level != QtInfoMsg && entry.level != QtDebugMsg; });
+  // A machine without a sound server is no fault of the program's.
+  complaints.removeIf([](const QString& text) { return text.startsWith("PulseAudioService:"); });
+  return complaints;
 }
 
 int LogCapture::Count(const QString& text) const {

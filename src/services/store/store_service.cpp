@@ -45,6 +45,12 @@ void StoreService::UnloadStoreProducts() {
   storeProducts_.clear();
 }
 
+void StoreService::MarkSoldOut(const QString& assetId) {
+  for (Model::Asset& asset : assetList_) {
+    if (asset.AssetId == assetId) asset.AvailableInstanceCount = 0;
+  }
+}
+
 Task<StoreProductList> StoreService::GetFeaturedCollectionAsync() {
   co_return ProductsOf(co_await QueryCatalog());
 }

@@ -25,6 +25,8 @@ class StoreService : public QObject {
   /// Replaces `StoreProducts` by new ones from the catalogue loaded last, and raises `NewProductsAvailable`.
   void LoadNewProductsFromPreloadedAssets();
   void UnloadStoreProducts();
+  /// Corrects the catalogue loaded last, so that later products of this asset are sold out too.
+  void MarkSoldOut(const QString& assetId);
   const StoreProductList& StoreProducts() const { return storeProducts_; }
 
   /// Products from a query of their own; the service's lists stay as they are.

@@ -97,7 +97,7 @@ StoreScreen {
 
             IconBadge {
                 anchors.horizontalCenter: parent.horizontalCenter
-                icon: "bag"
+                icon: "shop"
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter

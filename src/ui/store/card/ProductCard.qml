@@ -113,8 +113,8 @@ ThumbnailWidget {
                     id: plainRarity
 
                     x: card.wide ? Theme.gap : 10
-                    y: tile.height - height * scale - (card.wide ? 52 : 10)
-                    scale: 0.86
+                    y: tile.height - height * 0.86 - (card.wide ? 52 : 10)
+                    scale: Math.min(0.86, (name.width - 12) / width)
                     transformOrigin: Item.TopLeft
                 }
             }
@@ -128,7 +128,7 @@ ThumbnailWidget {
 
                     x: plainRarity.x
                     y: plainRarity.y
-                    scale: plainRarity.scale
+                    scale: Math.min(0.86, (name.width - 12) / width)
                     transformOrigin: Item.TopLeft
                 }
                 Countdown {

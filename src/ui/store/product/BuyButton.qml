@@ -21,6 +21,12 @@ BuyAssetButtonWidget {
         Accessible.name: "Buy"
         Accessible.role: Accessible.Button
 
+        // Shows through the translucent states, which would otherwise be plain grey.
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: owned.visible ? Theme.mint : Theme.lilac
+        }
         Rectangle {
             anchors.fill: parent
             radius: height / 2

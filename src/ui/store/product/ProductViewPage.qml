@@ -35,7 +35,7 @@ ProductViewScreen {
 
             y: -radius
             width: page.width
-            height: 472 + radius
+            height: details.y - 20 + radius
             radius: Theme.radiusSheet
             rarity: presenter.rarity
             halo: Qt.rect(picture.x, picture.y - y, picture.width, picture.height)
@@ -44,8 +44,8 @@ ProductViewScreen {
             id: picture
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 88
-            width: 320
+            y: (details.y - height) / 2
+            width: Math.min(344, details.y - 160)
         }
         Countdown {
             objectName: "productCountdown"
@@ -59,8 +59,10 @@ ProductViewScreen {
             columns: 2
         }
         Column {
+            id: details
+
             x: Theme.margin
-            y: stage.y + stage.height + 20
+            y: buy.y - height - Theme.margin
             width: page.width - 2 * x
             spacing: 10
 
@@ -79,12 +81,10 @@ ProductViewScreen {
 
                 objectName: "productDescription"
                 width: parent.width
-                height: buy.y - parent.y - y - Theme.unit
                 color: Theme.inkMuted
                 lineHeight: 1.15
                 elide: Text.ElideRight
-                fontSizeMode: Text.VerticalFit
-                minimumPixelSize: 13
+                maximumLineCount: 8
             }
         }
     }
@@ -111,7 +111,7 @@ ProductViewScreen {
     ConfirmSheet {
         id: buyAgain
 
-        icon: "bag"
+        icon: "shop"
         title: "You already own this"
         message: "It is in your closet. Would you like another one?"
         okText: "Buy it again"

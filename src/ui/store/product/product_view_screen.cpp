@@ -5,6 +5,7 @@
 #include "platform/json/json.h"
 #include "platform/log.h"
 #include "services/store/closet_manager.h"
+#include "services/store/store_service.h"
 #include "services/store/wallet_service.h"
 #include "ui/framework/screen_service.h"
 #include "ui/store/card/timer_widget.h"
@@ -151,6 +152,7 @@ Task<QString> ProductViewScreen::Pay(StoreProductPtr product) {
   if (error != kSoldOutAnswer) co_return kUnavailable;
 
   product->IsSoldOut = true;
+  Context().StoreService().MarkSoldOut(product->Guid);  // The cards are rebuilt on the way back.
   Context().EventBus().Fire(EventTypes::StoreUpdateThumbnail, product);
   co_return "Sorry, Asset is sold out!";
 }

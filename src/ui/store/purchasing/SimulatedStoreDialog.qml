@@ -8,7 +8,7 @@ ConfirmDialog {
 
     objectName: "simulatedStore"
     z: 100
-    icon: "bag"
+    icon: "shop"
     title: product
     message: "This store is simulated.\nNo money will be charged."
     okText: "Buy for $" + price
