@@ -46,6 +46,7 @@ class LargeStore : public Testing::Journey {
     state.counters[phase + "_max_ms"] = frames.back();
   }
 
+  using Journey::WaitForScreen;
   static StoreScreen& Screen() { return *Context().ScreenService().GetScreen<StoreScreen>(ScreenNames::StoreScreen); }
 
  private:

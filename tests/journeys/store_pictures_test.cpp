@@ -64,12 +64,14 @@ TEST_F(StorePictures, LongTextsAndAMissingPreview) {
     asset.Rarity = Asset::RarityEnum::Veryrare;
     asset.Tags = {"verified", "special edition", "only a few left"};
     asset.Description = QString("Cut from the finest cloth and stitched by moonlight. ").repeated(6);
-    if (onMarketplace) asset.Store = {.ExpirationTime = QDateTime::currentDateTimeUtc().addDays(9).toString(Qt::ISODate)};
+    if (onMarketplace)
+      asset.Store = {.ExpirationTime = QDateTime::currentDateTimeUtc().addDays(9).toString(Qt::ISODate)};
   }
   Offer("No Preview", 0).IconThumbnailUrl.reset();
   Offer("Back on the Market", 90).Store.emplace();
   GoShopping();
-  WaitFor("the previews", [] { return Store().LoadedItems()[0]->IsTextureLoaded() && Store().LoadedItems()[1]->IsTextureLoaded(); });
+  WaitFor("the previews",
+          [] { return Store().LoadedItems()[0]->IsTextureLoaded() && Store().LoadedItems()[1]->IsTextureLoaded(); });
   Picture("store-list-long-texts");
   Tap(*Store().Thumbnails()[0]);
   WaitForScreen(ScreenNames::ProductViewScreen);

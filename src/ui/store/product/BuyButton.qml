@@ -38,6 +38,7 @@ BuyAssetButtonWidget {
         }
         Row {
             anchors.centerIn: parent
+            anchors.horizontalCenterOffset: countdown.visible ? -countdown.width / 2 : 0
             spacing: 12
 
             Label {

@@ -44,7 +44,7 @@ ProductViewScreen {
             id: picture
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: (details.y - height) / 2
+            y: (details.y - height) / 2 + Theme.unit
             width: Math.min(344, details.y - 160)
         }
         Countdown {
