@@ -15,7 +15,7 @@ Task<> GameApp::StartUp() {
 
   context.StartAccountService();
 
-  // context.StartAnalyticsService();
+  context.StartAnalyticsService();
 
   context.StartRuzoduDervice();
 

@@ -7,6 +7,7 @@
 #include "core/behaviours/framerate.h"
 #include "engine/runtime/scene_manager.h"
 #include "ui/store/purchasing/iap_test_kivos.h"
+#include "ui/library/mock_library_login.h"
 
 namespace Kivos::App {
 namespace {
@@ -23,12 +24,23 @@ void BuildMain(Core::AppMode mode) {
   if (mode == Core::AppMode::Server) BuildServerStage();
 }
 
+void BuildLibraryLoader() {
+  GameObject::Create("Client").AddComponent<Library::Client>(
+      [] { return Engine::RunningComponents<AppLoader>().at(0)->App()->Started(); });
+}
+
+void BuildMockLibraryLogin() {
+  GameObject::Create("MockLibraryLogin").AddComponent<Library::MockLibraryLogin>();
+}
+
 }  // namespace
 
 void RegisterScenes(Core::AppMode mode) {
   auto& scenes = Engine::SceneManager::Instance();
   scenes.Register("Main", [mode] { BuildMain(mode); });
   scenes.Register("IAPTest", UI::BuildPurchasingTestScene);
+  scenes.Register(Library::kLoaderScene, BuildLibraryLoader);
+  scenes.Register(Library::kMockLoginScene, BuildMockLibraryLogin);
 }
 
 }  // namespace Kivos::App

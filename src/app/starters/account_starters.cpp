@@ -2,6 +2,7 @@
 #include "services/accounts/account_service.h"
 #include "services/accounts/auto_login_service.h"
 #include "services/accounts/ruzodu_dervice.h"
+#include "services/analytics/analytics_service.h"
 
 namespace Kivos::Core {
 
@@ -11,6 +12,10 @@ void KivosAppContext::StartAccountService() {
 
 void KivosAppContext::StartAutoLoginService() {
   Install<Services::AutoLoginService>();
+}
+
+void KivosAppContext::StartAnalyticsService() {
+  Install<Services::AnalyticsService>(Services::AnalyticsEventProviderType::KivosAnalyticsEventProvider);
 }
 
 void KivosAppContext::StartRuzoduDervice() {

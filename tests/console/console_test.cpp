@@ -1,0 +1,88 @@
+#include <QProcess>
+
+#include "support/test_sandbox.h"
+
+namespace Kivos::Testing {
+namespace {
+
+using testing::HasSubstr;
+
+class Console : public SandboxTest {
+ protected:
+  Console() {
+    Set("CLIENT_ID", Cloud.Settings().value("IdentityClientId").toString());
+    Set("API_KEY", Cloud.Settings().value("ApiKey").toString());
+    Set("LOGIN_ACCOUNT", "ada@example.com");
+    Set("LOGIN_PASSWORD", "temporary1");
+    Set("SIGNUP_ACCOUNT", "bo@example.com");
+    Set("SIGNUP_PASSWORD", "fourteen-chars");
+    Set("SIGNUP_PHONE", phone);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+  }
+
+  void Set(const QString& name, const QString& value) { environment.insert("ATELIX_" + name, value); }
+
+  void Start(const QStringList& flow) {
+    process.setProcessEnvironment(environment);
+    process.start(KIVOS_BIN_DIR "/kivos-console", QStringList{"--settings", Cloud.WriteSettings()} + flow);
+  }
+
+  /// Ends the input and gives the exit code and all that was printed.
+  std::string Finish(const QString& input = {}) {
+    process.write(input.toUtf8());
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(120'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return std::to_string(process.exitCode()) + ": " + process.readAll().toStdString();
+  }
+
+  std::string Run(const QStringList& flow = {}) {
+    Start(flow);
+    return Finish();
+  }
+
+  const QString phone = "+46701234567";
+  const Account ada = Cloud.AddUserWithTemporaryPassword("ada@example.com", "temporary1");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcess process;
+};
+
+TEST_F(Console, SignsInThenListsUsersAndAssets) {
+  Cloud.SetStore(R"([{"name":"hat","rarity":"very_rare"}])");
+  const std::string output = Run();
+  EXPECT_THAT(output, testing::StartsWith("0: Logged in: \n[sub, " + ada.UserId.toStdString() + "]\n[email, ada@example.com]\nVisible user: class User {\n"));
+  EXPECT_THAT(output, HasSubstr("List of assets:\nclass Asset {\n"));
+  EXPECT_THAT(output, HasSubstr("  Rarity: Veryrare\n"));
+  EXPECT_EQ(Cloud.Requests("Identity.DeleteUserAttributes").size(), 1U);
+}
+
+TEST_F(Console, WritesTheAvatarAndReadsTheWallet) {
+  Cloud.AddAvatar(ada.UserId, "male", "{}");
+  EXPECT_EQ(Run({"avatar"})[0], '0');
+  EXPECT_TRUE(Cloud.AvatarDefinitions(ada.UserId).at(0).startsWith(R"({"BodyTypeLabel":"female","Clothes":["underwearBottom - 0001)"));
+  EXPECT_THAT(Run({"wallet"}), HasSubstr("  Coins: 500\n"));
+  Cloud.Fail("GetWallet");
+  EXPECT_THAT(Run({"wallet"}), testing::AllOf(testing::StartsWith("1: "), HasSubstr("ApiException: Error calling GetWallet: 500")));
+}
+
+TEST_F(Console, AsksForACodeUntilOneIsRightOrTheInputEnds) {
+  Start({"sign-up"});
+  ASSERT_TRUE(Cloud.WaitForRequests("Identity.SignUp"));
+  EXPECT_EQ(Finish("000000\n" + Cloud.LastCode(phone) + "\n"),
+            "0: Confirmation code sent via SMS\nEnter the confirmation code\n"
+            "Invalid verification code provided, please try again.\nEnter the confirmation code\n");
+
+  EXPECT_EQ(Run({"forgot-password"}),
+            "1: Confirmation code sent via SMS\nEnter the confirmation code\nError:\n   The input ended before a code was accepted.\n");
+}
+
+TEST_F(Console, AFailureIsNamedAndExitsNonZero) {
+  Set("LOGIN_PASSWORD", "wrong");
+  EXPECT_EQ(Run(), "1: NotAuthorizedException:\n   Incorrect username or password.\n");
+  Set("API_KEY", "");
+  EXPECT_EQ(Run(), "1: kivos-console: Missing from the environment: ATELIX_API_KEY\n");
+  EXPECT_THAT(Run({"dance"}), HasSubstr("1: kivos-console: Unknown flow 'dance'"));
+}
+
+}  // namespace
+}  // namespace Kivos::Testing

@@ -1,0 +1,94 @@
+#include "services/accounts/account_service.h"
+
+#include "backend/client/configuration.h"
+#include "platform/settings.h"
+#include "support/errors.h"
+#include "support/sign_in.h"
+
+namespace Kivos::Services {
+namespace {
+
+using namespace Testing;
+
+class Accounts : public SandboxTest {
+ protected:
+  static QString SentKey() { return Client::Configuration::Default()->DefaultHeader().at("x-api-key"); }
+
+  const Account ada = Cloud.AddUser();
+  AccountService& accounts = Context().Install<AccountService>();
+};
+
+TEST_F(Accounts, RefusalsBecomeTextsAndLogLinesWithoutSecrets) {
+  const QString secret = "s3cret-s3cret";
+  accounts.SetRefreshToken(secret);
+  const auto signUp = Await(accounts.SignUp(ada.Username, secret));
+  EXPECT_EQ(signUp.code, 0);
+  EXPECT_EQ(signUp.message, "An account with the given email already exists.");
+  EXPECT_EQ(Await(accounts.SignIn(ada.Username, secret)), "Incorrect username or password.");
+  for (const Task<QString>& call : {accounts.ConfirmSignUp(ada.Username, secret), accounts.ResendConfirmationCode(ada.Username),
+                                    accounts.SaveBirthdate("1990-01-01"), accounts.ForgotPassword("nobody@example.com"),
+                                    accounts.ConfirmForgotPassword(ada.Username, secret, secret), accounts.ChangePassword(secret, secret),
+                                    accounts.CreateNewPassword(ada.Username, secret, secret), accounts.RefreshTokens()}) {
+    EXPECT_NE(Await(call), "");
+  }
+
+  QStringList prefixes;
+  for (const QString& line : Log.Errors()) prefixes << line.section('\n', 0, 0);
+  EXPECT_THAT(prefixes, testing::UnorderedElementsAre("Sign Up Exception handled ", "Sign In Exception", "Confirm Sign Up Exception handled ",
+                                                      "Resend Confirmation Code Exception handled ", "Saving birthdate Exception",
+                                                      "Forgot Password Exception", "Confirm Forgot Password Exception", "Refresh Tokens Exception"));
+  EXPECT_FALSE(Log.Contains(secret));
+  EXPECT_FALSE(Log.Contains(ada.Username));
+  EXPECT_EQ(Await(accounts.SignUp("bo@example.com", secret)).code, 2);
+}
+
+TEST_F(Accounts, ABrokenAnswerFailsTheTaskAndQuotesNoToken) {
+  Cloud.Break("Identity.InitiateAuth", {Fault::Kind::CutAnswer});
+  EXPECT_EQ(ErrorOf(accounts.SignIn(ada.Username, ada.Password)), "HttpError: Connection closed");
+  Cloud.Answer("Identity.InitiateAuth", 200, R"({"AuthenticationResult":{"IdToken":"s3cret)");
+  EXPECT_EQ(ErrorOf(accounts.SignIn(ada.Username, ada.Password)), "JsonError: Invalid JSON at byte 43.");
+  EXPECT_TRUE(Log.Messages().isEmpty());
+}
+
+TEST_F(Accounts, ASignInWithoutTokensIsNoSuccess) {
+  SignIn(ada);
+  const AccountService::Text token = accounts.RefreshToken();
+  ASSERT_TRUE(token);
+  Cloud.AddUserWithTemporaryPassword("bo@example.com", "temporary-1");
+  EXPECT_EQ(Await(accounts.SignIn("bo@example.com", "temporary-1")), "This account needs a new password before you can sign in.");
+  Cloud.Break("Identity.InitiateAuth", {.Answer = {200, R"({"ChallengeName":"SMS_MFA"})"}, .Times = 1});
+  EXPECT_NE(Await(accounts.SignIn("bo@example.com", "temporary-1")), "");
+  EXPECT_EQ(accounts.RefreshToken(), token);
+
+  EXPECT_EQ(Await(accounts.CreateNewPassword("bo@example.com", "temporary-1", "lasting-2")), "");
+  EXPECT_EQ(Await(accounts.CreateNewPassword("bo@example.com", "lasting-2", "another-3")), "Error: Unrecognized Password Challenge");
+}
+
+TEST_F(Accounts, OnlyAnAnswerIsRememberedAsTheUserId) {
+  EXPECT_EQ(Await(accounts.GetUserId()), "");
+  EXPECT_TRUE(Log.Contains("GetUsersAsync: Error calling GetUsers: 401"));
+  EXPECT_FALSE(accounts.IsUserSignedIn());
+
+  Cloud.Answer("GetUsers", 200, "[]");
+  EXPECT_EQ(Await(accounts.GetUserId()), "");
+  EXPECT_EQ(Await(accounts.GetUserId()), "");
+  EXPECT_TRUE(accounts.IsUserSignedIn());
+  EXPECT_EQ(Cloud.Requests("GetUsers").size(), 2U);
+}
+
+TEST_F(Accounts, AHostsUserIsTakenOverOnlyWithAGoodToken) {
+  EXPECT_EQ(SentKey(), Platform::Settings::Text("ApiKey"));
+  EXPECT_FALSE(Await(accounts.Load(ada.UserId, "stale", "host-key")));
+  EXPECT_FALSE(accounts.IsUserSignedIn());
+  EXPECT_EQ(SentKey(), "host-key");
+
+  EXPECT_TRUE(Await(accounts.Load(ada.UserId, ada.RefreshToken, {})));
+  EXPECT_EQ(SentKey(), Platform::Settings::Text("PlaceholderApiKey"));
+  EXPECT_TRUE(accounts.HasSDKPartnerProvidedUserId());
+  EXPECT_EQ(accounts.KivosUserId(), ada.UserId) << "the wallet acts for this id";
+  EXPECT_EQ(Await(accounts.GetUserId()), ada.UserId);
+  EXPECT_TRUE(Cloud.Requests("GetUsers").empty());
+}
+
+}  // namespace
+}  // namespace Kivos::Services
