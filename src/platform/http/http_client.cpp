@@ -13,7 +13,6 @@
 namespace Kivos::Platform {
 namespace {
 
-constexpr const char* kTimedOut = "kivosTimedOut";
 constexpr const char* kCutOnPurpose = "kivosCutOnPurpose";
 
 /// A body that cannot be rewound. Qt silently repeats a request whose connection drops before the
@@ -82,21 +81,22 @@ int StatusOf(const QNetworkReply& reply) {
 /// The response of a finished reply, or an `HttpError`.
 HttpResponse Collect(QNetworkReply& reply) {
   reply.deleteLater();
-  if (reply.property(kTimedOut).toBool()) {
+  const QNetworkReply::NetworkError error = reply.error();
+  const bool cutOnPurpose = reply.property(kCutOnPurpose).toBool();
+  if (error == QNetworkReply::OperationCanceledError && !cutOnPurpose) {
     throw HttpTimeoutError(QString("The request to %1 timed out.").arg(reply.url().host()));
   }
-  const QNetworkReply::NetworkError error = reply.error();
   if (error == QNetworkReply::ContentReSendError) throw HttpError("Connection closed");
   // Qt reports an error status as an error too, in the ranges from the content errors upwards.
   const bool broken = error != QNetworkReply::NoError &&
                       (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure);
-  if (StatusOf(reply) == 0 || (broken && !reply.property(kCutOnPurpose).toBool())) throw HttpError(reply.errorString());
+  if (StatusOf(reply) == 0 || (broken && !cutOnPurpose)) throw HttpError(reply.errorString());
 
   HttpResponse response{.Status = StatusOf(reply),
                         .Reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
                         .Body = reply.isOpen() ? reply.readAll() : QByteArray()};
   for (const auto& [name, value] : reply.rawHeaderPairs()) {
-    // Qt joins repeated headers with ", ", and cookies with a line feed.
+    // Qt joins repeated headers with commas, but cookies with a line feed.
     response.Headers.emplace_back(QString(name), QString(value).replace('\n', ','));
   }
   return response;
@@ -115,7 +115,8 @@ HttpClient::~HttpClient() {
 }
 
 QNetworkReply* HttpClient::Start(const HttpRequest& request) {
-  const QNetworkRequest prepared = Prepare(baseAddress_.resolved(request.Url), request);
+  QNetworkRequest prepared = Prepare(baseAddress_.resolved(request.Url), request);
+  if (Timeout() <= kNoTimeout) prepared.setTransferTimeout(kDefaultTimeout.count());
   // The application owns the manager: a client in a static variable outlives the event loop.
   QPointer<QNetworkAccessManager>& network = request.Background ? background_ : foreground_;
   if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());
@@ -125,19 +126,14 @@ QNetworkReply* HttpClient::Start(const HttpRequest& request) {
       request.Method == "GET" ? network->get(prepared) : network->sendCustomRequest(prepared, request.Method, body);
   if (body != nullptr) body->setParent(reply);
 
-  const auto abortAs = [reply](const char* reason) {
-    if (reply->isFinished()) return;
-    reply->setProperty(reason, true);
-    reply->abort();
-  };
-  if (Timeout() > kNoTimeout) QTimer::singleShot(Timeout(), reply, [abortAs] { abortAs(kTimedOut); });
+  if (Timeout() > kNoTimeout) QTimer::singleShot(Timeout(), reply, &QNetworkReply::abort);
   if (request.HeadersOnly) {
-    connect(
-        reply, &QNetworkReply::metaDataChanged, reply,
-        [reply, abortAs] {
-          if (StatusOf(*reply) / 100 != 3) abortAs(kCutOnPurpose);
-        },
-        Qt::QueuedConnection);
+    const auto cut = [reply] {
+      if (StatusOf(*reply) / 100 == 3) return;
+      reply->setProperty(kCutOnPurpose, true);
+      reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, cut, Qt::QueuedConnection);
   }
   return reply;
 }

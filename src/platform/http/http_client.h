@@ -34,7 +34,7 @@ struct HttpRequest {
 struct HttpResponse {
   int Status = 0;
   QString Reason;
-  HttpHeaders Headers;  ///< The values of a repeated header are joined by ",".
+  HttpHeaders Headers;  ///< The values of a repeated header are joined by commas.
   QByteArray Body;
 };
 
@@ -66,7 +66,8 @@ class HttpClient : public QObject {
   const QUrl& BaseAddress() const { return baseAddress_; }
   void SetBaseAddress(QUrl address) { baseAddress_ = std::move(address); }
 
-  /// Covers the whole exchange, the reading of the body included.
+  /// Covers the whole exchange, the reading of the body included. With `kNoTimeout` an exchange may
+  /// take as long as it likes, but fails when nothing moves for `kDefaultTimeout`.
   std::chrono::milliseconds Timeout() const { return timeout_; }
   void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 

@@ -7,6 +7,7 @@ namespace {
 
 WebRequestAwaiter Fetch(HttpRequest request) {
   static HttpClient client;
+  client.SetTimeout(HttpClient::kNoTimeout);  // A large download over a slow line is no failure.
   try {
     HttpResponse response = co_await client.SendAsync(request);
     if (response.Status < 400) co_return {.Status = response.Status, .Data = std::move(response.Body)};

@@ -60,6 +60,7 @@ Task<QString> AccountService::SignIn(QString username, QString password) {
     co_return signIn.Result() ? "This account needs a new password before you can sign in." : kUnrecognizedChallenge;
   }
   refreshToken_ = authClient_.RefreshToken();
+  kivosUserId_ = userId_;  // What was looked up may be the id of whoever was signed in before.
   co_return "";
 }
 

@@ -74,6 +74,10 @@ TEST_F(Accounts, OnlyAnAnswerIsRememberedAsTheUserId) {
   EXPECT_EQ(Await(accounts.GetUserId()), "");
   EXPECT_TRUE(accounts.IsUserSignedIn());
   EXPECT_EQ(Cloud.Requests("GetUsers").size(), 2U);
+
+  Cloud.Restore();
+  SignIn(ada);
+  SignIn(Cloud.AddUser("bo@example.com"));  // Each checks that the id is the new user's.
 }
 
 TEST_F(Accounts, AHostsUserIsTakenOverOnlyWithAGoodToken) {
