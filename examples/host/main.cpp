@@ -9,7 +9,8 @@
 int main(int argc, char** argv) try {
   const QString how = argc == 4 ? argv[3] : "";
   if (how != "login" && how != "key" && how != "mock") {
-    std::cerr << "usage: kivos-example-host SETTINGS DATA_DIR login|key|mock (a login or key is read from standard input)\n";
+    std::cerr
+        << "usage: kivos-example-host SETTINGS DATA_DIR login|key|mock (a login or key is read from standard input)\n";
     return argc == 2 && argv[1] == std::string("--help") ? 0 : 1;
   }
   // A real host has these in memory. Arguments would show them to every user of the machine.
@@ -18,7 +19,8 @@ int main(int argc, char** argv) try {
 
   Kivos::EmbeddedApp::Prepare();
   const QGuiApplication application(argc, argv);
-  Kivos::EmbeddedApp kivos({.SettingsFile = argv[1], .DataDir = argv[2], .Scene = how == "mock" ? "MockLibraryLogin" : "LibraryLoader"});
+  Kivos::EmbeddedApp kivos(
+      {.SettingsFile = argv[1], .DataDir = argv[2], .Scene = how == "mock" ? "MockLibraryLogin" : "LibraryLoader"});
   kivos.Window().setTitle("A host app");
 
   if (how == "login") kivos.LoadApiSdkPartnerLogin(QString::fromStdString(secret));

@@ -6,8 +6,8 @@
 #include "core/behaviours/collect_unused_assets.h"
 #include "core/behaviours/framerate.h"
 #include "engine/runtime/scene_manager.h"
-#include "ui/store/purchasing/iap_test_kivos.h"
 #include "ui/library/mock_library_login.h"
+#include "ui/store/purchasing/iap_test_kivos.h"
 
 namespace Kivos::App {
 namespace {

@@ -20,7 +20,9 @@ struct EmbeddedApp::State : App::Program {
   using Program::Program;
 };
 
-void EmbeddedApp::Prepare() { Engine::Display::Prepare(Engine::Display::Kind::Window); }
+void EmbeddedApp::Prepare() {
+  Engine::Display::Prepare(Engine::Display::Kind::Window);
+}
 
 EmbeddedApp::EmbeddedApp(const Options& options) {
   if (Engine::Display::Instance()) throw Error("Kivos is already running in this process.");
@@ -32,10 +34,16 @@ EmbeddedApp::EmbeddedApp(const Options& options) {
 
 EmbeddedApp::~EmbeddedApp() = default;
 
-void EmbeddedApp::LoadApiSdkPartnerLogin(const QString& jsonCredentials) { Bridge().LoadApiSdkPartnerLogin(jsonCredentials); }
+void EmbeddedApp::LoadApiSdkPartnerLogin(const QString& jsonCredentials) {
+  Bridge().LoadApiSdkPartnerLogin(jsonCredentials);
+}
 
-void EmbeddedApp::Load(const std::optional<QString>& apiKey) { Bridge().Load(apiKey); }
+void EmbeddedApp::Load(const std::optional<QString>& apiKey) {
+  Bridge().Load(apiKey);
+}
 
-QWindow& EmbeddedApp::Window() const { return *Engine::Display::Instance()->Window(); }
+QWindow& EmbeddedApp::Window() const {
+  return *Engine::Display::Instance()->Window();
+}
 
 }  // namespace Kivos

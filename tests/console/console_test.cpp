@@ -50,7 +50,8 @@ class Console : public SandboxTest {
 TEST_F(Console, SignsInThenListsUsersAndAssets) {
   Cloud.SetStore(R"([{"name":"hat","rarity":"very_rare"}])");
   const std::string output = Run();
-  EXPECT_THAT(output, testing::StartsWith("0: Logged in: \n[sub, " + ada.UserId.toStdString() + "]\n[email, ada@example.com]\nVisible user: class User {\n"));
+  EXPECT_THAT(output, testing::StartsWith("0: Logged in: \n[sub, " + ada.UserId.toStdString() +
+                                          "]\n[email, ada@example.com]\nVisible user: class User {\n"));
   EXPECT_THAT(output, HasSubstr("List of assets:\nclass Asset {\n"));
   EXPECT_THAT(output, HasSubstr("  Rarity: Veryrare\n"));
   EXPECT_EQ(Cloud.Requests("Identity.DeleteUserAttributes").size(), 1U);
@@ -59,10 +60,13 @@ TEST_F(Console, SignsInThenListsUsersAndAssets) {
 TEST_F(Console, WritesTheAvatarAndReadsTheWallet) {
   Cloud.AddAvatar(ada.UserId, "male", "{}");
   EXPECT_EQ(Run({"avatar"})[0], '0');
-  EXPECT_TRUE(Cloud.AvatarDefinitions(ada.UserId).at(0).startsWith(R"({"BodyTypeLabel":"female","Clothes":["underwearBottom - 0001)"));
+  EXPECT_TRUE(Cloud.AvatarDefinitions(ada.UserId)
+                  .at(0)
+                  .startsWith(R"({"BodyTypeLabel":"female","Clothes":["underwearBottom - 0001)"));
   EXPECT_THAT(Run({"wallet"}), HasSubstr("  Coins: 500\n"));
   Cloud.Fail("GetWallet");
-  EXPECT_THAT(Run({"wallet"}), testing::AllOf(testing::StartsWith("1: "), HasSubstr("ApiException: Error calling GetWallet: 500")));
+  EXPECT_THAT(Run({"wallet"}),
+              testing::AllOf(testing::StartsWith("1: "), HasSubstr("ApiException: Error calling GetWallet: 500")));
 }
 
 TEST_F(Console, AsksForACodeUntilOneIsRightOrTheInputEnds) {
@@ -73,7 +77,8 @@ TEST_F(Console, AsksForACodeUntilOneIsRightOrTheInputEnds) {
             "Invalid verification code provided, please try again.\nEnter the confirmation code\n");
 
   EXPECT_EQ(Run({"forgot-password"}),
-            "1: Confirmation code sent via SMS\nEnter the confirmation code\nError:\n   The input ended before a code was accepted.\n");
+            "1: Confirmation code sent via SMS\nEnter the confirmation code\nError:\n   The input ended before a code "
+            "was accepted.\n");
 }
 
 TEST_F(Console, AFailureIsNamedAndExitsNonZero) {

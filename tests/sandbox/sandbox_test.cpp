@@ -1,11 +1,11 @@
 #include <QDir>
-#include <QProcess>
 
 #include "backend/api/asset_api.h"
 #include "backend/api/wallet_api.h"
 #include "platform/files.h"
 #include "platform/http/web_request.h"
 #include "platform/settings.h"
+#include "support/child_process.h"
 #include "support/test_sandbox.h"
 
 namespace Kivos::Testing {
@@ -33,10 +33,12 @@ TEST_F(SandboxTool, ServesThePackAndNothingBesideIt) {
   cloud.Authorize(ada);
   const Services::Model::Asset asset = Services::Api::AssetApi().GetAssetsByFilter()->at(0);
   EXPECT_EQ(Await(WebRequest::Get(*asset.IconThumbnailUrl)).Data, "picture");
-  const qint64 left = QDateTime::currentDateTime().secsTo(QDateTime::fromString(*asset.Store->ExpirationTime, Qt::ISODate));
+  const qint64 left =
+      QDateTime::currentDateTime().secsTo(QDateTime::fromString(*asset.Store->ExpirationTime, Qt::ISODate));
   EXPECT_TRUE(left > 30 * 60 && left <= 45 * 60) << left;
-  EXPECT_TRUE(Await(WebRequest::Get(Settings::Text("ContentIndexUrl"), {{"x-api-key", Settings::Text("ContentIndexApiKey")}}))
-                  .Data.contains(asset.IconThumbnailUrl->toUtf8()));
+  EXPECT_TRUE(
+      Await(WebRequest::Get(Settings::Text("ContentIndexUrl"), {{"x-api-key", Settings::Text("ContentIndexApiKey")}}))
+          .Data.contains(asset.IconThumbnailUrl->toUtf8()));
 
   for (const char* path : {"..%2Fpack-private%2Fsecret", "link", "sandbox", "a%20b.png%00x"}) {
     EXPECT_EQ(Await(WebRequest::Get(cloud.Url() + "/KivosContent/qa/Android/" + path)).Status, 404) << path;
@@ -47,8 +49,7 @@ TEST_F(SandboxTool, TheProgramKeepsItsAccountsAndNoSecretInTheClear) {
   const QString folder = TempPath("state");
   const Account ada = Sandbox::Sandbox({.DataDir = folder}).AddUser();
 
-  QProcess program;
-  program.start(KIVOS_BIN_DIR "/kivos-sandbox", {"--data-dir", folder});
+  ChildProcess program("kivos-sandbox", {"--data-dir", folder});
   ASSERT_TRUE(WaitUntil([&] { return QFile::exists(folder + "/settings.json"); }));
   Settings::Load(folder + "/settings.json");
   const Services::Api::WalletApi wallet(Settings::Text("BackendBaseUrl"));
@@ -59,18 +60,19 @@ TEST_F(SandboxTool, TheProgramKeepsItsAccountsAndNoSecretInTheClear) {
   const Platform::HttpResponse signUp = Platform::HttpClient().Send({
       .Method = "POST",
       .Url = Settings::Text("IdentityEndpoint"),
-      .Headers = {{"X-Amz-Target", "AWSCognitoIdentityProviderService.SignUp"}, {"Content-Type", "application/x-amz-json-1.1"}},
-      .Body = R"({"Username":"bo@example.com","Password":"password-1","ClientId":")" + Settings::Text("IdentityClientId").toUtf8() + "\"}",
+      .Headers = {{"X-Amz-Target", "AWSCognitoIdentityProviderService.SignUp"},
+                  {"Content-Type", "application/x-amz-json-1.1"}},
+      .Body = R"({"Username":"bo@example.com","Password":"password-1","ClientId":")" +
+              Settings::Text("IdentityClientId").toUtf8() + "\"}",
   });
   EXPECT_EQ(signUp.Status, 200);
-  program.terminate();
-  ASSERT_TRUE(program.waitForFinished(120'000));
-  EXPECT_EQ(program.exitCode(), 0);
+  const QByteArray code = program.WaitForOutput(R"(code for bo@example.com: (\d{6}))").toUtf8();
+  EXPECT_EQ(program.Terminate(), 0);
 
-  const QByteArray code = program.readAll().trimmed().right(6);
   EXPECT_EQ(Platform::ReadFile(folder + "/inbox.jsonl"), R"({"to":"bo@example.com","code":")" + code + "\"}\n");
   const QByteArray database = Platform::ReadFile(folder + "/sandbox.sqlite");
-  for (const QString& secret : {ada.Password, ada.RefreshToken, ada.IdToken}) EXPECT_FALSE(database.contains(secret.toUtf8()));
+  for (const QString& secret : {ada.Password, ada.RefreshToken, ada.IdToken})
+    EXPECT_FALSE(database.contains(secret.toUtf8()));
   for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
     EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)) << qPrintable(file.fileName());
   }

@@ -18,9 +18,13 @@ SDKPartnerLibraryCredentials SDKPartnerLibraryCredentials::FromJson(const QStrin
   return Json::FromFieldJson<SDKPartnerLibraryCredentials>(json);
 }
 
-QString SDKPartnerLibraryCredentials::ToJson() const { return Json::ToFieldJson(*this); }
+QString SDKPartnerLibraryCredentials::ToJson() const {
+  return Json::ToFieldJson(*this);
+}
 
-Client* Client::Instance() { return instance; }
+Client* Client::Instance() {
+  return instance;
+}
 
 void Client::Awake() {
   if (instance) return Engine::Destroy(Object());
@@ -28,7 +32,9 @@ void Client::Awake() {
   Engine::SceneManager::Instance().KeepAcrossLoads(Object());
 }
 
-Task<> Client::LoadAtelixScene() { return Engine::SceneManager::Instance().Load("Main"); }
+Task<> Client::LoadAtelixScene() {
+  return Engine::SceneManager::Instance().Load("Main");
+}
 
 Task<> Client::StartWithKey(std::optional<QString> apiKey) {
   co_await LoadAtelixScene();
@@ -66,7 +72,8 @@ Task<> Client::StartForUser(QString jsonCredentials) {
 
 Task<bool> Client::TakeOver(SDKPartnerLibraryCredentials credentials) {
   try {
-    co_return co_await Context().AccountService().Load(credentials.userId, credentials.refreshToken, credentials.apiKey);
+    co_return co_await Context().AccountService().Load(credentials.userId, credentials.refreshToken,
+                                                       credentials.apiKey);
   } catch (const Error& error) {
     LogError("The host's user cannot be signed in: " + error.Message());
     Context().UnloadAtelix();

@@ -60,7 +60,9 @@ constexpr ButtonEvent kButtonEvents[] = {
 
 constexpr float kLogIntervalSeconds = 60;
 
-QString StoredQuitRecord() { return Preferences::GetString(UserPreferenceKeys::ApplicationQuitData); }
+QString StoredQuitRecord() {
+  return Preferences::GetString(UserPreferenceKeys::ApplicationQuitData);
+}
 
 /// What `write` gives; or, with its error logged, `fallback`.
 template <class Write>
@@ -88,15 +90,21 @@ void AnalyticsEventProvider::SubscribeToEvents() {
   bus.Subscribe(EventTypes::ApplicationStart, this, [this] { Forget(OnApplicationStart()); });
   bus.Subscribe(EventTypes::UserLoginResponse, this, [this](const QString& error) { Forget(OnLoginResponse(error)); });
   bus.Subscribe(EventTypes::SaveAvatarComplete, this, [this] { Forget(OnAvatarSaved()); });
-  bus.Subscribe(EventTypes::AssetPurchasedSetItem, this, [this](const QString& json) { Forget(OnSale(AssetSale, json)); });
-  bus.Subscribe(EventTypes::AssetPurchasedCancel, this, [this](const QString& json) { Forget(OnSale(AssetSaleCancel, json)); });
+  bus.Subscribe(EventTypes::AssetPurchasedSetItem, this,
+                [this](const QString& json) { Forget(OnSale(AssetSale, json)); });
+  bus.Subscribe(EventTypes::AssetPurchasedCancel, this,
+                [this](const QString& json) { Forget(OnSale(AssetSaleCancel, json)); });
   bus.Subscribe(EventTypes::AnalyticsTimerEvent, this, [this] { Forget(OnTick()); });
   bus.Subscribe(EventTypes::AtelixAssetButtonClick, this, [this](const QString& json) { Forget(OnAssetClick(json)); });
-  bus.Subscribe(EventTypes::AtelixCategoryButtonClick, this, [this](const QString& name) { Forget(OnCategoryClick(name)); });
-  bus.Subscribe(EventTypes::AtelixSubCategoryButtonClick, this, [this](const QString& name) { Forget(OnSubcategoryClick(name)); });
+  bus.Subscribe(EventTypes::AtelixCategoryButtonClick, this,
+                [this](const QString& name) { Forget(OnCategoryClick(name)); });
+  bus.Subscribe(EventTypes::AtelixSubCategoryButtonClick, this,
+                [this](const QString& name) { Forget(OnSubcategoryClick(name)); });
 
   for (const ButtonEvent& event : kButtonEvents) {
-    const auto report = [this, button = analyticsButtonLabels_.Labels.at(event.ReportedAs.toString())] { Forget(OnButtonClick(button)); };
+    const auto report = [this, button = analyticsButtonLabels_.Labels.at(event.ReportedAs.toString())] {
+      Forget(OnButtonClick(button));
+    };
     switch (event.Carries) {
       case Payload::None:
         bus.Subscribe(event.Name, this, report);
@@ -155,7 +163,8 @@ Task<> AnalyticsEventProvider::OnAssetClick(QString assetJson) {
   });
   try {
     const auto asset = Json::FromFieldJson<Models::IndexAsset>(assetJson);
-    co_await SendClick({EventTypes::AtelixAssetButtonClick.toString(), asset.AssetName, lastKnownAssetCategory_, asset.Subcategory});
+    co_await SendClick(
+        {EventTypes::AtelixAssetButtonClick.toString(), asset.AssetName, lastKnownAssetCategory_, asset.Subcategory});
   } catch (const Error& error) {
     LogError(error.Message());
   }
@@ -164,11 +173,13 @@ Task<> AnalyticsEventProvider::OnAssetClick(QString assetJson) {
 
 Task<bool> AnalyticsEventProvider::OnCategoryClick(const QString& category) {
   lastKnownAssetCategory_ = QLocale().toLower(category);
-  return SendClick({EventTypes::AtelixCategoryButtonClick.toString(), lastKnownAssetCategory_, lastKnownAssetCategory_, ""});
+  return SendClick(
+      {EventTypes::AtelixCategoryButtonClick.toString(), lastKnownAssetCategory_, lastKnownAssetCategory_, ""});
 }
 
 Task<bool> AnalyticsEventProvider::OnSubcategoryClick(const QString& subcategory) {
-  return SendClick({EventTypes::AtelixSubCategoryButtonClick.toString(), subcategory, lastKnownAssetCategory_, subcategory});
+  return SendClick(
+      {EventTypes::AtelixSubCategoryButtonClick.toString(), subcategory, lastKnownAssetCategory_, subcategory});
 }
 
 Task<> AnalyticsEventProvider::OnButtonClick(AnaltyicsButtonData button) {

@@ -8,9 +8,13 @@
 namespace Kivos::Services::AnalyticsPayloads {
 namespace {
 
-QString Member(const char* key, const QString& text) { return Json::Quote(key) + ": " + Json::Quote(text); }
+QString Member(const char* key, const QString& text) {
+  return Json::Quote(key) + ": " + Json::Quote(text);
+}
 
-QString Object(const QStringList& members, const char* end = "}") { return '{' + members.join(", ") + end; }
+QString Object(const QStringList& members, const char* end = "}") {
+  return '{' + members.join(", ") + end;
+}
 
 QString TimeMembers() {
   const QDateTime now = Engine::FrameLoop::Instance().UtcNow();

@@ -29,7 +29,8 @@ AnalyticsService::AnalyticsService(AnalyticsEventProviderType providerType)
   AnalyticsEnabled = true;
 }
 
-AnalyticsData AnalyticsService::GetEventData(AnalyticsEventType eventType, std::optional<QString> data, bool escapeData) {
+AnalyticsData AnalyticsService::GetEventData(AnalyticsEventType eventType, std::optional<QString> data,
+                                             bool escapeData) {
   if (data && escapeData) data = EscapeStringValue(*data);
   return {eventType, std::move(data)};
 }

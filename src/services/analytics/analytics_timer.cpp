@@ -6,13 +6,19 @@
 namespace Kivos::Services {
 namespace {
 
-double Now() { return Engine::FrameLoop::Instance().Time(); }
+double Now() {
+  return Engine::FrameLoop::Instance().Time();
+}
 
 }  // namespace
 
-float AnalyticsTimer::ElapsedTimeseconds() const { return static_cast<float>(Now() - startTime_); }
+float AnalyticsTimer::ElapsedTimeseconds() const {
+  return static_cast<float>(Now() - startTime_);
+}
 
-void AnalyticsTimer::Start() { startTime_ = logTimer_ = Now(); }
+void AnalyticsTimer::Start() {
+  startTime_ = logTimer_ = Now();
+}
 
 void AnalyticsTimer::Update() {
   if (Now() - logTimer_ < LogIntervalSeconds) return;

@@ -32,17 +32,23 @@ void MockLibraryLogin::Awake() {
   SceneManager::Instance().KeepAcrossLoads(Object());
   UI::UseQmlTypes();
   canvas_ = std::make_unique<Engine::Canvas>(*Engine::Display::Instance()->Window());
-  canvasRoot_ = Engine::Instantiate(Engine::Template{"MockLoginPanel", QUrl("qrc:/Kivos/library/MockLoginPanel.qml")}, canvas_.get());
+  canvasRoot_ = Engine::Instantiate(Engine::Template{"MockLoginPanel", QUrl("qrc:/Kivos/library/MockLoginPanel.qml")},
+                                    canvas_.get());
   canvas_->Stretch(*canvasRoot_);
 
   Engine::ButtonRef(Part("launchAtelixButton")).OnClick(this, [this] { LaunchAtelix(); });
   Engine::ButtonRef(Part("launchAtelixTessaroButton")).OnClick(this, [this] { LaunchAtelixTessaro(); });
-  SetValues({Settings::Text("MockLoginUserId"), Settings::Text("MockLoginRefreshToken"), Settings::Text("PlaceholderApiKey")});
+  SetValues({Settings::Text("MockLoginUserId"), Settings::Text("MockLoginRefreshToken"),
+             Settings::Text("PlaceholderApiKey")});
 }
 
-void MockLibraryLogin::Start() { canvasRoot_->ensurePolished(); }
+void MockLibraryLogin::Start() {
+  canvasRoot_->ensurePolished();
+}
 
-void MockLibraryLogin::OnDestroy() { canvas_.reset(); }
+void MockLibraryLogin::OnDestroy() {
+  canvas_.reset();
+}
 
 void MockLibraryLogin::Launch(Operation operation) {
   if (std::exchange(launched_, true)) return;
@@ -54,6 +60,8 @@ void MockLibraryLogin::Launch(Operation operation) {
   Forget(SceneManager::Instance().Load(kLoaderScene));
 }
 
-QQuickItem* MockLibraryLogin::Part(const char* name) const { return canvasRoot_->property(name).value<QQuickItem*>(); }
+QQuickItem* MockLibraryLogin::Part(const char* name) const {
+  return canvasRoot_->property(name).value<QQuickItem*>();
+}
 
 }  // namespace Kivos::Library

@@ -25,18 +25,21 @@ TEST_F(Accounts, RefusalsBecomeTextsAndLogLinesWithoutSecrets) {
   EXPECT_EQ(signUp.code, 0);
   EXPECT_EQ(signUp.message, "An account with the given email already exists.");
   EXPECT_EQ(Await(accounts.SignIn(ada.Username, secret)), "Incorrect username or password.");
-  for (const Task<QString>& call : {accounts.ConfirmSignUp(ada.Username, secret), accounts.ResendConfirmationCode(ada.Username),
-                                    accounts.SaveBirthdate("1990-01-01"), accounts.ForgotPassword("nobody@example.com"),
-                                    accounts.ConfirmForgotPassword(ada.Username, secret, secret), accounts.ChangePassword(secret, secret),
-                                    accounts.CreateNewPassword(ada.Username, secret, secret), accounts.RefreshTokens()}) {
+  for (const Task<QString>& call :
+       {accounts.ConfirmSignUp(ada.Username, secret), accounts.ResendConfirmationCode(ada.Username),
+        accounts.SaveBirthdate("1990-01-01"), accounts.ForgotPassword("nobody@example.com"),
+        accounts.ConfirmForgotPassword(ada.Username, secret, secret), accounts.ChangePassword(secret, secret),
+        accounts.CreateNewPassword(ada.Username, secret, secret), accounts.RefreshTokens()}) {
     EXPECT_NE(Await(call), "");
   }
 
   QStringList prefixes;
   for (const QString& line : Log.Errors()) prefixes << line.section('\n', 0, 0);
-  EXPECT_THAT(prefixes, testing::UnorderedElementsAre("Sign Up Exception handled ", "Sign In Exception", "Confirm Sign Up Exception handled ",
-                                                      "Resend Confirmation Code Exception handled ", "Saving birthdate Exception",
-                                                      "Forgot Password Exception", "Confirm Forgot Password Exception", "Refresh Tokens Exception"));
+  EXPECT_THAT(prefixes, testing::UnorderedElementsAre("Sign Up Exception handled ", "Sign In Exception",
+                                                      "Confirm Sign Up Exception handled ",
+                                                      "Resend Confirmation Code Exception handled ",
+                                                      "Saving birthdate Exception", "Forgot Password Exception",
+                                                      "Confirm Forgot Password Exception", "Refresh Tokens Exception"));
   EXPECT_FALSE(Log.Contains(secret));
   EXPECT_FALSE(Log.Contains(ada.Username));
   EXPECT_EQ(Await(accounts.SignUp("bo@example.com", secret)).code, 2);
@@ -55,13 +58,15 @@ TEST_F(Accounts, ASignInWithoutTokensIsNoSuccess) {
   const AccountService::Text token = accounts.RefreshToken();
   ASSERT_TRUE(token);
   Cloud.AddUserWithTemporaryPassword("bo@example.com", "temporary-1");
-  EXPECT_EQ(Await(accounts.SignIn("bo@example.com", "temporary-1")), "This account needs a new password before you can sign in.");
+  EXPECT_EQ(Await(accounts.SignIn("bo@example.com", "temporary-1")),
+            "This account needs a new password before you can sign in.");
   Cloud.Break("Identity.InitiateAuth", {.Answer = {200, R"({"ChallengeName":"SMS_MFA"})"}, .Times = 1});
   EXPECT_NE(Await(accounts.SignIn("bo@example.com", "temporary-1")), "");
   EXPECT_EQ(accounts.RefreshToken(), token);
 
   EXPECT_EQ(Await(accounts.CreateNewPassword("bo@example.com", "temporary-1", "lasting-2")), "");
-  EXPECT_EQ(Await(accounts.CreateNewPassword("bo@example.com", "lasting-2", "another-3")), "Error: Unrecognized Password Challenge");
+  EXPECT_EQ(Await(accounts.CreateNewPassword("bo@example.com", "lasting-2", "another-3")),
+            "Error: Unrecognized Password Challenge");
 }
 
 TEST_F(Accounts, OnlyAnAnswerIsRememberedAsTheUserId) {

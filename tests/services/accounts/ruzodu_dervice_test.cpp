@@ -11,7 +11,8 @@ using namespace Testing;
 class AvatarStorage : public SandboxTest {
  protected:
   AvatarStorage() {
-    Context().EventBus().Subscribe(EventTypes::SyncAvatarCloudDefinition, &storage, [this](const QString& json) { announced << json; });
+    Context().EventBus().Subscribe(EventTypes::SyncAvatarCloudDefinition, &storage,
+                                   [this](const QString& json) { announced << json; });
   }
 
   const Account ada = SignIn(Cloud.AddUser());
@@ -35,8 +36,8 @@ TEST_F(AvatarStorage, CreatesOneAvatarAndSavesIntoIt) {
 }
 
 TEST_F(AvatarStorage, AFailedLookupCreatesNothing) {
-  for (const Fault& fault : {Fault{.Answer = {500, "down"}}, Fault{.Answer = {200, ""}}, Fault{.Answer = {200, "<html>"}},
-                             Fault{Fault::Kind::Drop}}) {
+  for (const Fault& fault : {Fault{.Answer = {500, "down"}}, Fault{.Answer = {200, ""}},
+                             Fault{.Answer = {200, "<html>"}}, Fault{Fault::Kind::Drop}}) {
     Cloud.Break("GetRuzodud", fault);
     EXPECT_TRUE(ErrorOf(storage.GetAvatarAsync()).startsWith("AvatarLookupError"));
     EXPECT_FALSE(Await(storage.GetOrCreateAvatarAsync("male")));

@@ -70,32 +70,55 @@ TEST_F(Analytics, TheNextRunReportsHowTheLastOneEnded) {
             R"("last_known_user_id": "", "last_session_quit_data": null})");
   const Account ada = SignIn(Cloud.AddUser());
   Advance(2.5s, 0.25s);
-  EXPECT_EQ(Report(EventTypes::ScreenView, QString("HomeScreen")), R"(AppScreenView {"page_name": "lobby", "last_known_user_id": ""})");
+  EXPECT_EQ(Report(EventTypes::ScreenView, QString("HomeScreen")),
+            R"(AppScreenView {"page_name": "lobby", "last_known_user_id": ""})");
 
   const QString time = R"({"epoch_time": "1800000002", "local_date_time": "LOCAL", )";
-  const QString quit = R"("last_session_quit_data": )" + time + R"("session_time_seconds": "2.5", "last_page_name": "lobby" }})";
-  EXPECT_EQ(Report(EventTypes::UserLoginResponse, QString("no \"such\"\nuser")), "AppLogin " + time + R"("message": "no \"such\"\nuser", )" + quit);
-  EXPECT_EQ(Report(EventTypes::UserLoginResponse, QString()), "AppLogin " + time + R"("message": "Login Success", )" + quit);
+  const QString quit =
+      R"("last_session_quit_data": )" + time + R"("session_time_seconds": "2.5", "last_page_name": "lobby" }})";
+  EXPECT_EQ(Report(EventTypes::UserLoginResponse, QString("no \"such\"\nuser")),
+            "AppLogin " + time + R"("message": "no \"such\"\nuser", )" + quit);
+  EXPECT_EQ(Report(EventTypes::UserLoginResponse, QString()),
+            "AppLogin " + time + R"("message": "Login Success", )" + quit);
   EXPECT_TRUE(Cloud.Requests().back().Body.contains(ada.UserId.toUtf8()));
   ASSERT_TRUE(WaitUntil([&] { return Preferences::GetString("LastKnownUserId") == ada.UserId; }, Clock::Frozen));
 
   Start();
-  EXPECT_EQ(Report(EventTypes::ApplicationStart),
-            "AppStart " + time + R"("message": "Application Start", "last_known_user_id": ")" + ada.UserId + "\", " + quit);
-  EXPECT_TRUE(Report(EventTypes::ScreenView, QString("ProductViewScreen")).contains(R"("page_name": "ProductViewScreen")"));
+  EXPECT_EQ(
+      Report(EventTypes::ApplicationStart),
+      "AppStart " + time + R"("message": "Application Start", "last_known_user_id": ")" + ada.UserId + "\", " + quit);
+  EXPECT_TRUE(
+      Report(EventTypes::ScreenView, QString("ProductViewScreen")).contains(R"("page_name": "ProductViewScreen")"));
 }
 
 TEST_F(Analytics, EachButtonIsReportedByItsNameAndNeverItsPayload) {
   using namespace EventTypes;
   Start();
   const std::pair<QStringView, const char*> kPlain[] = {
-      {WelcomeNextButtonClick, "create"}, {WelcomeLoginButtonClick, "login"}, {SignUpNextButtonClick, "next"},
-      {UserLoginRequest, "next"}, {BaseLoginResendConfCode, "resend_code"}, {ResendConfirmationCode, "next"},
-      {ConfirmationBackButtonClick, "back"}, {GenderFemaleButtonClick, "female"}, {GenderNonBinaryButtonClick, "non_binary"},
-      {GenderMaleButtonClick, "male"}, {ForgotPasswordNext, "next"}, {ForgotPasswordBackButton, "back"}, {HomeLogOut, "logout"},
-      {DiscordButtonClick, "discord"}, {CameraSaveButtonClick, "camera_roll"}, {ShopButtonClick, "shop"}, {GifsButtonClick, "giphy"},
-      {EditButtonClick, "edit"}, {SaveAvatar, "save"}, {AtelixSaveConfirm, "exit"}, {AtelixReturnHomeWithoutSaving, "exit"},
-      {AtelixUndoLastChange, "undo"}, {BaseLoginPhoneButtonClick, "set_input_mode_phone"}, {BaseLoginEmailButtonClick, "set_input_mode_email"},
+      {WelcomeNextButtonClick, "create"},
+      {WelcomeLoginButtonClick, "login"},
+      {SignUpNextButtonClick, "next"},
+      {UserLoginRequest, "next"},
+      {BaseLoginResendConfCode, "resend_code"},
+      {ResendConfirmationCode, "next"},
+      {ConfirmationBackButtonClick, "back"},
+      {GenderFemaleButtonClick, "female"},
+      {GenderNonBinaryButtonClick, "non_binary"},
+      {GenderMaleButtonClick, "male"},
+      {ForgotPasswordNext, "next"},
+      {ForgotPasswordBackButton, "back"},
+      {HomeLogOut, "logout"},
+      {DiscordButtonClick, "discord"},
+      {CameraSaveButtonClick, "camera_roll"},
+      {ShopButtonClick, "shop"},
+      {GifsButtonClick, "giphy"},
+      {EditButtonClick, "edit"},
+      {SaveAvatar, "save"},
+      {AtelixSaveConfirm, "exit"},
+      {AtelixReturnHomeWithoutSaving, "exit"},
+      {AtelixUndoLastChange, "undo"},
+      {BaseLoginPhoneButtonClick, "set_input_mode_phone"},
+      {BaseLoginEmailButtonClick, "set_input_mode_email"},
   };
   for (const auto& [event, name] : kPlain) EXPECT_EQ(Report(event), Click(name));
   EXPECT_EQ(Report(SendConfirmationCode, QString("123456")), Click("next"));

@@ -18,9 +18,15 @@ const QString kInitiateAuth = "Identity.InitiateAuth";
 class AuthTest : public SandboxTest {
  protected:
   /// The latest request's body, with "CLIENT" for the client id and "ACCESS" for the access token.
-  QString Sent() { return QString(Cloud.Requests().back().Body).replace(clientId, "CLIENT").replace(auth.AccessToken().value_or("ACCESS"), "ACCESS"); }
+  QString Sent() {
+    return QString(Cloud.Requests().back().Body)
+        .replace(clientId, "CLIENT")
+        .replace(auth.AccessToken().value_or("ACCESS"), "ACCESS");
+  }
   static QString Bearer() { return Client::Configuration::Default()->AccessToken(); }
-  void SignIn(const Account& account) { EXPECT_FALSE(Await(auth.SignIn(account.Username, account.Password), Clock::Frozen)); }
+  void SignIn(const Account& account) {
+    EXPECT_FALSE(Await(auth.SignIn(account.Username, account.Password), Clock::Frozen));
+  }
 
   const QString clientId = Platform::Settings::Text("IdentityClientId");
   const Account ada = Cloud.AddUser();
@@ -29,22 +35,26 @@ class AuthTest : public SandboxTest {
 
 TEST_F(AuthTest, SignsUpConfirmsAndSignsIn) {
   EXPECT_EQ(Await(auth.SignUp("bo@example.com", "password-1", {{"locale", "sv"}})), Medium::Email);
-  EXPECT_EQ(Sent(), R"({"ClientId":"CLIENT","ClientMetadata":null,"Password":"password-1","SecretHash":null,)"
-                    R"("UserAttributes":[{"Name":"locale","Value":"sv"}],"Username":"bo@example.com","ValidationData":null})");
+  EXPECT_EQ(Sent(),
+            R"({"ClientId":"CLIENT","ClientMetadata":null,"Password":"password-1","SecretHash":null,)"
+            R"("UserAttributes":[{"Name":"locale","Value":"sv"}],"Username":"bo@example.com","ValidationData":null})");
   EXPECT_EQ(Cloud.Requests().back().Header("x-amz-target"), "AWSCognitoIdentityProviderService.SignUp");
   EXPECT_EQ(Cloud.Requests().back().Header("content-type"), "application/x-amz-json-1.1");
-  EXPECT_EQ(ErrorOf(auth.SignIn("bo@example.com", "password-1")), "Exception: UserNotConfirmedException: User is not confirmed.");
+  EXPECT_EQ(ErrorOf(auth.SignIn("bo@example.com", "password-1")),
+            "Exception: UserNotConfirmedException: User is not confirmed.");
 
   EXPECT_EQ(Await(auth.ResendConfirmationCode("bo@example.com")), Medium::Email);
   EXPECT_EQ(Sent(), R"({"ClientId":"CLIENT","ClientMetadata":null,"SecretHash":null,"Username":"bo@example.com"})");
-  EXPECT_TRUE(ErrorOf(auth.ConfirmSignUp("bo@example.com", "0")).startsWith("CodeMismatchException: Invalid verification code"));
+  EXPECT_TRUE(ErrorOf(auth.ConfirmSignUp("bo@example.com", "0"))
+                  .startsWith("CodeMismatchException: Invalid verification code"));
   EXPECT_EQ(Sent(), R"({"ClientId":"CLIENT","ClientMetadata":null,"ConfirmationCode":"0","ForceAliasCreation":false,)"
                     R"("SecretHash":null,"UserAttributes":null,"Username":"bo@example.com"})");
   Await(auth.ConfirmSignUp("bo@example.com", Cloud.LastCode("bo@example.com")));
 
   SignIn({.Username = "bo@example.com", .Password = "password-1"});
-  EXPECT_EQ(Sent(), R"({"AuthFlow":"USER_PASSWORD_AUTH","ClientId":"CLIENT","AuthParameters":{"USERNAME":"bo@example.com",)"
-                    R"("PASSWORD":"password-1","REFRESH_TOKEN":null,"SECRET_HASH":null}})");
+  EXPECT_EQ(Sent(),
+            R"({"AuthFlow":"USER_PASSWORD_AUTH","ClientId":"CLIENT","AuthParameters":{"USERNAME":"bo@example.com",)"
+            R"("PASSWORD":"password-1","REFRESH_TOKEN":null,"SECRET_HASH":null}})");
   EXPECT_EQ(Bearer(), auth.IdToken());
   EXPECT_EQ(Await(auth.SignUp("+46701234567", "password-1", {})), Medium::Sms);
 }
@@ -53,8 +63,9 @@ TEST_F(AuthTest, ResetsAndChangesThePassword) {
   EXPECT_EQ(Await(auth.ForgotPassword(ada.Username)), Medium::Email);
   const QString code = Cloud.LastCode(ada.Username);
   Await(auth.ConfirmForgotPassword(ada.Username, "second-2", code));
-  EXPECT_EQ(Sent().replace(code, "CODE"), R"({"ClientId":"CLIENT","ClientMetadata":null,"ConfirmationCode":"CODE","Password":"second-2",)"
-                    R"("SecretHash":null,"UserAttributes":null,"Username":"ada@example.com"})");
+  EXPECT_EQ(Sent().replace(code, "CODE"),
+            R"({"ClientId":"CLIENT","ClientMetadata":null,"ConfirmationCode":"CODE","Password":"second-2",)"
+            R"("SecretHash":null,"UserAttributes":null,"Username":"ada@example.com"})");
   EXPECT_TRUE(ErrorOf(auth.ConfirmForgotPassword(ada.Username, "stolen-33", code)).startsWith("ExpiredCodeException"));
 
   SignIn({.Username = ada.Username, .Password = "second-2"});
@@ -66,14 +77,15 @@ TEST_F(AuthTest, ResetsAndChangesThePassword) {
 
 TEST_F(AuthTest, AnswersTheNewPasswordChallenge) {
   Cloud.AddUserWithTemporaryPassword("bo@example.com", "temporary-1");
-  const auto challenge =
-      std::dynamic_pointer_cast<const Auth::NewPasswordRequiredChallenge>(Await(auth.SignIn("bo@example.com", "temporary-1")));
+  const auto challenge = std::dynamic_pointer_cast<const Auth::NewPasswordRequiredChallenge>(
+      Await(auth.SignIn("bo@example.com", "temporary-1")));
   ASSERT_TRUE(challenge);
   EXPECT_EQ(Bearer(), "");
 
   EXPECT_FALSE(Await(challenge->NewPassword("lasting-2")));
-  EXPECT_TRUE(Sent().startsWith(R"({"ChallengeName":"NEW_PASSWORD_REQUIRED","ChallengeResponses":{"USERNAME":"bo@example.com",)"
-                                R"("NEW_PASSWORD":"lasting-2"},"ClientId":"CLIENT","ClientMetadata":null,"Session":")"));
+  EXPECT_TRUE(
+      Sent().startsWith(R"({"ChallengeName":"NEW_PASSWORD_REQUIRED","ChallengeResponses":{"USERNAME":"bo@example.com",)"
+                        R"("NEW_PASSWORD":"lasting-2"},"ClientId":"CLIENT","ClientMetadata":null,"Session":")"));
   EXPECT_TRUE(auth.RefreshToken());
 }
 
