@@ -24,12 +24,12 @@ class RandomChangesTest : public AvatarTest, public testing::WithParamInterface<
     const Models::IndexAsset face = Pick(Assets().FaceCatalog()->Assets);
     const Models::IndexAsset wearable = Pick(Assets().AssetIndex()->Assets);
     const QString hair = Pick(HairColorController::GetAllHairColors()).Name;
-    const QStringList layers{"shirt", "hoodie", "jacket", "pants", "shoes", "hat"};
+    const QStringList layers = Ids().filter(QRegularExpression("^(shirt|hoodie|jacket|pants|shoes|hat)-"));
     const std::function<void()> changes[] = {
         [&] { Forget(Manager().AddClothingAsset(wearable.AssetName)); },
         [&] { Forget(Manager().AddClothingAsset(wearable.AssetName)); },
-        [&] { Forget(Manager().AddClothingAsset(Pick(Ids(Pick(layers))))); },
-        [&] { Forget(Manager().AddClothingAsset(Pick(Ids(Pick(layers))))); },
+        [&] { Forget(Manager().AddClothingAsset(Pick(layers))); },
+        [&] { Forget(Manager().AddClothingAsset(Pick(layers))); },
         [&] { Forget(Manager().RemoveClothingAsset(Pick(*Definition().Clothes))); },
         [&] { Manager().UnequipSubcategory({wearable.Subcategory, Kind::WardrobeAsset}); },
         [&] { Bus().Fire(EventTypes::AtelixUndoLastChange); },
