@@ -104,7 +104,7 @@ TEST_F(ManagerTest, OverlappingChangesEachBuildOnTheLast) {
   Forget(Manager().LoadAvatarDefinition(Manager().GetDefaultKivoForBodyType("female"), true, true));
   Forget(Manager().LoadAvatarDefinition(Manager().GetDefaultKivoForBodyType("male"), true, true));
   for (const QString& id : wanted) Forget(Manager().AddClothingAsset(id));
-  Forget(Manager().AddClothingAsset(Ids("glasses").front()));
+  Forget(Manager().AddClothingAsset(Ids("facialHair").front()));
   Undo();
 
   EXPECT_THAT(*Definition().Clothes,
@@ -185,7 +185,7 @@ TEST_F(ManagerTest, AFacePartComesOffAndBackAndTheDefinitionFollows) {
   EXPECT_THAT(*Definition().FaceBlendshapes, Not(Contains(nose)));
 
   Undo();
-  Wear(Ids("earrings").front());
+  Wear(Ids("eyelashes").front());
   EXPECT_TRUE(ShowsANose());
   EXPECT_THAT(*Definition().FaceBlendshapes, Contains(nose));
   EXPECT_THAT(Selected, ElementsAre("", "", LastNose()));
@@ -200,7 +200,7 @@ TEST_F(ManagerTest, LeavingWithoutSavingRevertsToTheBackendsDefinition) {
   const QString saved = Definition().ToJson();
   Bus().Fire(EventTypes::SyncAvatarCloudDefinition, saved);
   Bus().Fire(EventTypes::SyncAvatarCloudDefinition, QString());
-  Wear(Ids("hat").front());
+  Wear(Ids("jacket").front());
   Actor().SetSlotFace("nose", LastNose());
   Bus().Fire(EventTypes::AtelixReturnHomeWithoutSaving);
   Testing::Advance(1.1s);
@@ -229,7 +229,7 @@ TEST_F(ManagerTest, ASaveHoldsPendingChangesAndKnowsWhetherItReachedTheBackend) 
   EXPECT_TRUE(storage.Stored.contains(Ids("shoes").front()));
 
   storage.Reachable = false;
-  Wear(Ids("hat").front());
+  Wear(Ids("jacket").front());
   EXPECT_FALSE(save());
   EXPECT_EQ(QString::fromUtf8(Platform::ReadFile(file)), Definition().ToJson());
   EXPECT_EQ(completions, 2);
