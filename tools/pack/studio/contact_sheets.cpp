@@ -78,7 +78,8 @@ Look Outfit(BodyType body, int number) {
   Look look{.Body = body, .Skin = 2 + 3 * number, .Hair = 1 + 5 * number, .Eyes = 3 * number};
   const bool female = body == BodyType::Female;
   const int pick = 2 * number + (female ? 0 : 1);
-  for (const char* subcategory : {"hair", "eyebrows", "shoes"}) Wear(look, subcategory, pick);
+  for (const char* subcategory : {"hair", "shoes"}) Wear(look, subcategory, pick);
+  Wear(look, "eyebrows", pick % 3);
   if (female && number % 3 == 2) {
     Wear(look, "dress", number / 3);
   } else {
@@ -132,6 +133,25 @@ Sheet Outfits(Studio& studio) {
   return sheet;
 }
 
+/// The wearable with plain clothes around it, but none over it.
+Look Showing(const WearableInfo& info, BodyType body) {
+  const std::string& kind = info.Subcategory;
+  Look look{.Body = body, .Wearables = {info.Id}, .Hair = 2};
+  const auto add = [&](const char* basic, bool wanted, int pick = 0) {
+    if (wanted && basic != kind) Wear(look, basic, pick);
+  };
+  const bool female = body == BodyType::Female;
+  const bool undressed = kind.starts_with("underwear");
+  add("eyebrows", true);
+  add("hair", kind != "hat", female ? 4 : 1);
+  add("underwearTop", undressed && female);
+  add("underwearBottom", undressed);
+  add("shirt", !undressed && kind != "dress" && (info.Layer == 0 || !info.Closed));
+  add("shorts", !undressed && kind != "dress" && info.Slot != "legs");
+  add("shoes", !undressed && kind != "socks");
+  return look;
+}
+
 /// Each wearable of a subcategory on both bodies, from in front and from behind.
 Sheet Worn(Studio& studio, const std::string& subcategory) {
   const std::set<std::string> onHead = {"hair", "facialHair", "eyebrows", "eyelashes",
@@ -146,12 +166,7 @@ Sheet Worn(Studio& studio, const std::string& subcategory) {
   for (const WearableInfo& info : ListWearables()) {
     if (info.Subcategory != subcategory) continue;
     for (const BodyType body : kBodyTypes) {
-      Look look{.Body = body, .Wearables = {info.Id}, .Hair = 2};
-      for (const char* basic : {"eyebrows", "underwearBottom"}) {
-        const bool covered = basic == std::string("underwearBottom") && (info.Slot == "legs" || info.Slot == "dress");
-        if (basic != subcategory && !covered) Wear(look, basic);
-      }
-      studio.Dress(look);
+      studio.Dress(Showing(info, body));
       sheet.Add(studio.Take(Turned(shot, body == BodyType::Female ? 18 : -30), size), info.Id);
       if (body == BodyType::Male) sheet.Add(studio.Take(Turned(shot, 145), size), info.Title);
     }

@@ -69,7 +69,8 @@ QImage WearableThumbnail(Studio& studio, const WearableInfo& wearable) {
   const std::string& kind = wearable.Subcategory;
   const auto closeUp = kCloseUps.find(kind);
   const bool onHead = closeUp != kCloseUps.end() || IsOneOf(kind, {"hair", "facialHair", "hat", "glasses", "mask"});
-  Look look = Bare(kind == "facialHair" ? BodyType::Male : BodyType::Female, onHead && kind != "eyebrows");
+  Look look = Bare(IsOneOf(kind, {"facialHair", "jacket", "hoodie"}) ? BodyType::Male : BodyType::Female,
+                   onHead && kind != "eyebrows");
   for (const Part& part : BuildBody(look.Body).Parts) {
     if (!onHead || (part.Name == "body" && closeUp == kCloseUps.end())) look.Without.push_back(part.Name);
   }
