@@ -150,6 +150,7 @@ Task<> AvatarDefinitionManager::LoadAllBodyTypesForServer() {
 }
 
 Task<Outfit> AvatarDefinitionManager::LoadClothesAssetContainers(QStringList clothingIds, QString bodyTypeLabel) {
+  clothingIds.removeDuplicates();  // A rule that takes a wearable off would leave its repeat on.
   std::vector<Task<Models::AssetContainerPtr>> loads;
   for (const QString& id : clothingIds) loads.push_back(assetManager_.LoadAssetContainer(id, bodyTypeLabel));
   Outfit outfit;
