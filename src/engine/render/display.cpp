@@ -71,3 +71,11 @@ void Display::SetResolution(QSize size) {
 }
 
 }  // namespace Kivos::Engine
+
+#if __has_feature(address_sanitizer)
+// Mesa unloads its driver when the display closes. What the driver keeps would then be reported as leaked, by a module
+// with no name to suppress it by.
+extern "C" int dlclose(void* /*library*/) {
+  return 0;
+}
+#endif
