@@ -9,6 +9,7 @@
 #include "platform/json/json.h"
 #include "support/journey.h"
 #include "support/virtual_display.h"
+#include "thread_time.h"
 #include "ui/store/store_screen.h"
 
 namespace Kivos::UI {
@@ -36,14 +37,21 @@ class LargeStore : public Testing::Journey {
   /// Runs and draws frames until `done`, and reports them under `phase`.
   void Measure(benchmark::State& state, const std::string& phase, const std::function<bool()>& done) const {
     std::vector<double> frames;
-    for (QElapsedTimer timer; timer.start(), !done();) {
+    double mostCpu = 0;
+    while (true) {
+      QElapsedTimer timer;
+      timer.start();
+      const double cpuBefore = MainThreadMilliseconds();
+      if (done()) break;
       Testing::StepFrames();
       Grab();
       frames.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+      mostCpu = std::max(mostCpu, MainThreadMilliseconds() - cpuBefore);
     }
     std::ranges::sort(frames);
     state.counters[phase + "_median_ms"] = frames.at(frames.size() / 2);
     state.counters[phase + "_max_ms"] = frames.back();
+    state.counters[phase + "_max_cpu_ms"] = mostCpu;
   }
 
   using Journey::WaitForScreen;

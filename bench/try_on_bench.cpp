@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <ctime>
 #include <random>
 
 #include <benchmark/benchmark.h>
@@ -10,17 +9,12 @@
 #include "engine/runtime/shutdown.h"
 #include "support/dressing_room.h"
 #include "support/log_capture.h"
+#include "thread_time.h"
 
 namespace Kivos::Avatars {
 namespace {
 
 using Room = Testing::DressingRoom;
-
-double MainThreadMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return (static_cast<double>(time.tv_sec) * 1e3) + (static_cast<double>(time.tv_nsec) / 1e6);
-}
 
 double HeapMegabytes() {
   const auto heap = mallinfo2();

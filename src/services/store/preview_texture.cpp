@@ -1,8 +1,12 @@
 #include "services/store/preview_texture.h"
 
+#include <array>
+
+#include <QFile>
 #include <QHash>
 
 #include "platform/http/web_request.h"
+#include "platform/task_queue.h"
 #include "platform/thread_pool.h"
 #include "services/store/preview_cache.h"
 
@@ -47,11 +51,20 @@ PreviewTexture::~PreviewTexture() {
   LiveTextures().remove(id_);
 }
 
-// A whole catalogue of textures is made in one frame, so files are read and decoded off the main thread.
+// A whole catalogue of textures is made in one frame. They take turns, because hundreds of requests at once would stall
+// that frame, and hundreds of jobs would fill the thread pool, which Qt's own drawing waits on.
 Task<> PreviewTexture::Fetch(QString assetName, QString url) {
+  static std::array<TaskQueue, 2> reads;
+  static std::array<TaskQueue, 4> downloads;
+
   const PreviewCache cache;
-  QImage image = co_await OnPool([cache, assetName] { return cache.Load(assetName); });
+  QImage image;
+  if (QFile::exists(cache.PathOf(assetName))) {
+    const auto turn = co_await reads[id_ % reads.size()].Turn();
+    image = co_await OnPool([cache, assetName] { return cache.Load(assetName); });
+  }
   if (image.isNull() && !url.isEmpty()) {
+    const auto turn = co_await downloads[id_ % downloads.size()].Turn();
     const Platform::WebResult response = co_await Platform::WebRequest::Get(url);
     if (!response.Succeeded()) co_return;
     image = co_await OnPool([cache, assetName, bytes = response.Data] { return cache.Add(assetName, bytes); });

@@ -7,7 +7,7 @@
 namespace Kivos::Services {
 namespace {
 
-const std::map<QString, LabelType> kTagsToLabelType = {
+const std::map<QString, LabelType> kTagsToLabelTypeMap = {
     {"special edition", LabelType::SpecialEdition},
     {"coming soon", LabelType::ComingSoon},
     {"rare find", LabelType::RareFind},
@@ -40,9 +40,9 @@ StoreProduct::StoreProduct(const Model::Asset& asset)
   for (const QString& tag : *asset.Tags) {
     if (tag == "verified") IsVerified = true;
     if (tag == "already own") IsOwn = true;
-    const auto label = kTagsToLabelType.find(tag);
+    const auto label = kTagsToLabelTypeMap.find(tag);
     LabelType& slot = UpperLabelType == LabelType::None ? UpperLabelType : LowerLabelType;
-    if (label != kTagsToLabelType.end() && slot == LabelType::None) slot = label->second;
+    if (label != kTagsToLabelTypeMap.end() && slot == LabelType::None) slot = label->second;
   }
 }
 

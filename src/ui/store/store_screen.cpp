@@ -24,6 +24,7 @@ constexpr QPointF kCoinAmountInitialPosition{-263.63, -24.58};
 constexpr QPointF kListBelowScreen{0, -1000};
 constexpr Engine::Seconds kAnimationDuration{0.25};
 constexpr int kFirstElementOffset = 40;
+constexpr int kCardsDestroyedPerFrame = 10;
 
 }  // namespace
 
@@ -147,7 +148,16 @@ Engine::Routine StoreScreen::BuildCards(StoreProductList products) {
 
 void StoreScreen::RemoveCards() {
   build_.Cancel();
-  for (ThumbnailWidget* card : std::exchange(thumbnails_, {})) Engine::Destroy(card);
+  Forget(DestroyCards(std::exchange(thumbnails_, {})));
+}
+
+// They vanish at once, but deleting a long list in one go would stall the frame.
+Task<> StoreScreen::DestroyCards(std::vector<ThumbnailWidget*> cards) {
+  for (ThumbnailWidget* card : cards) card->SetActive(false);
+  for (int destroyed = 0; ThumbnailWidget* card : cards) {
+    Engine::Destroy(card);
+    if (++destroyed % kCardsDestroyedPerFrame == 0) co_await NextFrame();
+  }
 }
 
 void StoreScreen::ReserveHeight(qreal height) {

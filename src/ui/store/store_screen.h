@@ -63,6 +63,7 @@ class StoreScreen : public Screen {
   void OnAnimationType(float type);
   Engine::Routine BuildCards(Services::StoreProductList products);
   void RemoveCards();
+  Task<> DestroyCards(std::vector<ThumbnailWidget*> cards);
   void ReserveHeight(qreal height);
 
   Task<> Close();

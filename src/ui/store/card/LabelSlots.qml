@@ -10,7 +10,7 @@ LabelSlotsWidget {
     upperSlot: upper
     lowerSlot: lower
     // In the order of LabelType.
-    styles: [
+    labels: [
         { label: "", text: "transparent", background: "transparent" },
         { label: "sold out", text: Theme.paper, background: Theme.ink },
         { label: "already own", text: Theme.paper, background: Theme.success },

@@ -8,7 +8,7 @@ using Services::LabelType;
 
 void LabelSlotsWidget::Awake() {
   Require({{upperSlot_, "_upperSlot was not set!"}, {lowerSlot_, "_lowerSlot was not set!"}});
-  if (styles_.size() < static_cast<int>(LabelType::Count)) {
+  if (labels_.size() < static_cast<int>(LabelType::Count)) {
     throw Error("Labels doesn't contain all required items or null");
   }
 }
@@ -22,7 +22,7 @@ void LabelSlotsWidget::Apply(LabelType type, LabelType& slotType, LabelWidget* s
 }
 
 LabelStyle LabelSlotsWidget::StyleOf(LabelType type) const {
-  const QVariantMap style = styles_.value(static_cast<int>(type)).toMap();
+  const QVariantMap style = labels_.value(static_cast<int>(type)).toMap();
   if (style.isEmpty()) return {};
   return {type, style["label"].toString(), style["text"].value<QColor>(), style["background"].value<QColor>()};
 }

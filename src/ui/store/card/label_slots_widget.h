@@ -24,7 +24,7 @@ class LabelSlotsWidget : public Widget, public ILabelSlots {
   Q_PROPERTY(Kivos::UI::LabelWidget* upperSlot MEMBER upperSlot_)
   Q_PROPERTY(Kivos::UI::LabelWidget* lowerSlot MEMBER lowerSlot_)
   /// `{label, text, background}` for each `LabelType`, in its order.
-  Q_PROPERTY(QVariantList styles MEMBER styles_)
+  Q_PROPERTY(QVariantList labels MEMBER labels_)
 
  public:
   Services::LabelType UpperLabelType() const override { return upperSlotType_; }
@@ -41,7 +41,7 @@ class LabelSlotsWidget : public Widget, public ILabelSlots {
 
   LabelWidget* upperSlot_ = nullptr;
   LabelWidget* lowerSlot_ = nullptr;
-  QVariantList styles_;
+  QVariantList labels_;
   Services::LabelType upperSlotType_ = Services::LabelType::Count;
   Services::LabelType lowerSlotType_ = Services::LabelType::Count;
 };
