@@ -1,9 +1,8 @@
 #include "services/store/preview_texture.h"
 
-#include <array>
-
 #include <QFile>
 #include <QHash>
+#include <array>
 
 #include "platform/http/web_request.h"
 #include "platform/task_queue.h"

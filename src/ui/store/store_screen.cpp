@@ -154,7 +154,7 @@ void StoreScreen::RemoveCards() {
 // They vanish at once, but deleting a long list in one go would stall the frame.
 Task<> StoreScreen::DestroyCards(std::vector<ThumbnailWidget*> cards) {
   for (ThumbnailWidget* card : cards) card->SetActive(false);
-  for (int destroyed = 0; ThumbnailWidget* card : cards) {
+  for (int destroyed = 0; ThumbnailWidget * card : cards) {
     Engine::Destroy(card);
     if (++destroyed % kCardsDestroyedPerFrame == 0) co_await NextFrame();
   }
