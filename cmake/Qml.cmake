@@ -10,7 +10,9 @@ function(kivos_qml_module target)
     endif()
   endforeach()
 
-  qt_add_qml_module(${target} URI Kivos VERSION 1.0 NO_PLUGIN NO_CACHEGEN
+  # Byte code spares the first start the parsing. Translating bindings to C++ as well would only slow the build.
+  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+  qt_add_qml_module(${target} URI Kivos VERSION 1.0 NO_PLUGIN
     RESOURCE_PREFIX / OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Kivos
     DEPENDENCIES QtQuick QML_FILES ${templates} RESOURCES ${pictures})
 
