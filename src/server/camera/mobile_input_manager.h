@@ -18,7 +18,8 @@ class IInputManager {
 
 /// Turns a one-finger drag over itself into a `DragDeltaChangedEvent` each frame, which turns the avatar. When the
 /// finger lifts, the deltas run on and die down. A mouse counts as one finger.
-class MobileInputManager : public Engine::CanvasItem, public IInputManager {
+// The base is spelled in full for qmllint, which would otherwise not find it.
+class MobileInputManager : public Kivos::Engine::CanvasItem, public IInputManager {
   Q_OBJECT
 
  public:

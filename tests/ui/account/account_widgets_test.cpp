@@ -79,6 +79,21 @@ TEST_F(BirthdayPicker, AWheelIsTappedDraggedAndFlickedAndAlwaysSnaps) {
   EXPECT_EQ(OffsetOf(Date().year(), "year"), 0);
 }
 
+TEST_F(BirthdayPicker, TheMouseWheelAndTheArrowKeysTurnAWheel) {
+  OpenOn({2026, 5, 15});
+  const QPointF over = CentreOf(Wheel("day"));
+  QWheelEvent notch(over, over, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  notch.setTimestamp(10'000);
+  QCoreApplication::sendEvent(Display.Window(), &notch);
+  Advance(2s);
+  EXPECT_GT(Date().day(), 15);
+  EXPECT_EQ(OffsetOf(Date().day(), "day"), 0);
+
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(Date().month(), 4);
+}
+
 TEST_F(BirthdayPicker, AFingerWorksAsTheMouseDoes) {
   OpenOn({2026, 5, 15});
   QPointingDevice* screen = QTest::createTouchDevice();

@@ -110,7 +110,7 @@ void BirthdayWidgetScrollGroup::Update() {
 
 bool BirthdayWidgetScrollGroup::childMouseEventFilter(QQuickItem* /*item*/, QEvent* event) {
   if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::TouchCancel) isPointerDown_ = false;
-  if (!event->isPointerEvent()) return false;
+  if (!event->isPointerEvent() || event->type() == QEvent::Wheel) return false;
 
   const auto* pointer = static_cast<QPointerEvent*>(event);
   if (pointer->isBeginEvent()) {

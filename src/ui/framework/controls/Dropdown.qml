@@ -51,15 +51,14 @@ T.ComboBox {
     popup: T.Popup {
         y: dropdown.height + 4
         width: dropdown.width
-        height: options.contentHeight + 2 * padding
+        height: implicitContentHeight + 2 * padding
         padding: 4
         background: Card {
             radius: Theme.radiusField
             border.color: Theme.line
         }
         contentItem: ListView {
-            id: options
-
+            implicitHeight: contentHeight
             model: dropdown.delegateModel
             interactive: false
         }
