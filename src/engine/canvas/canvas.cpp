@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 
 #include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <cmath>
 
@@ -15,21 +16,10 @@ namespace {
 /// Advances Qt's animations once a frame, by the frame loop's time.
 class AnimationClock : public QAnimationDriver {
  public:
-  AnimationClock() {
-    install();
-    FrameLoop::Instance().Drawing.Add(this, [this] {
-      if (!isRunning()) return;
-      seconds_ += FrameLoop::Instance().UnscaledDeltaTime();
-      advance();
-    });
-  }
-
-  /// Qt allows one driver, and two canvases overlap for a moment when a scene is reloaded.
-  static std::shared_ptr<QAnimationDriver> Shared() {
-    static std::weak_ptr<QAnimationDriver> installed;
-    std::shared_ptr<QAnimationDriver> clock = installed.lock();
-    if (!clock) installed = clock = std::make_shared<AnimationClock>();
-    return clock;
+  /// Qt allows one driver, so it stays for the rest of the application's life.
+  static void InstallOnce() {
+    static QPointer<AnimationClock> clock;
+    if (!clock) clock = new AnimationClock;
   }
 
   qint64 elapsed() const override { return std::llround(seconds_ * 1000); }
@@ -41,6 +31,15 @@ class AnimationClock : public QAnimationDriver {
   }
 
  private:
+  AnimationClock() : QAnimationDriver(QCoreApplication::instance()) {
+    install();
+    FrameLoop::Instance().Drawing.Add(this, [this] {
+      if (!isRunning()) return;
+      seconds_ += FrameLoop::Instance().UnscaledDeltaTime();
+      advance();
+    });
+  }
+
   double seconds_ = 0;
 };
 
@@ -51,7 +50,8 @@ bool IsPress(const QEvent& event) {
 
 }  // namespace
 
-Canvas::Canvas(QQuickWindow& window) : animationClock_(AnimationClock::Shared()) {
+Canvas::Canvas(QQuickWindow& window) {
+  AnimationClock::InstallOnce();
   setObjectName("Canvas");
   setParentItem(window.contentItem());
   setTransformOrigin(TopLeft);

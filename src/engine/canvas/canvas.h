@@ -1,18 +1,16 @@
 #pragma once
 
 #include <QQuickItem>
-#include <memory>
 
 #include "platform/event.h"
-
-class QAnimationDriver;
 
 namespace Kivos::Engine {
 
 /// The root of the user interface, laid over the 3-D picture of a window. It is always 896 units high and as wide as
 /// the window's shape makes it: 414 on the reference phone.
 ///
-/// While a canvas exists, Qt Quick's own motion (flicks, the animations of templates) runs on the frame loop's clock.
+/// From the first canvas on, Qt Quick's own motion (flicks, the animations of templates) runs on the frame loop's
+/// clock.
 class Canvas : public QQuickItem {
   Q_OBJECT
 
@@ -46,7 +44,6 @@ class Canvas : public QQuickItem {
   void FitToWindow();
   QQuickItem* FocusedItem() const;
 
-  std::shared_ptr<QAnimationDriver> animationClock_;
   bool pressesBlocked_ = false;
 };
 

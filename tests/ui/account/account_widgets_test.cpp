@@ -83,7 +83,7 @@ TEST_F(BirthdayPicker, TheMouseWheelAndTheArrowKeysTurnAWheel) {
   OpenOn({2026, 5, 15});
   const QPointF over = CentreOf(Wheel("day"));
   QWheelEvent notch(over, over, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
-  notch.setTimestamp(10'000);
+  notch.setTimestamp(QTest::lastMouseTimestamp += 500);  // Qt derives later flicks from these dates.
   QCoreApplication::sendEvent(Display.Window(), &notch);
   Advance(2s);
   EXPECT_GT(Date().day(), 15);
