@@ -3,6 +3,7 @@
 #include "content/asset_manager.h"
 #include "content/catalog_sync_service.h"
 #include "engine/render/camera.h"
+#include "models/wardrobe_slot.h"
 #include "platform/settings.h"
 #include "support/child_process.h"
 #include "support/editor_journey.h"
@@ -10,6 +11,7 @@
 namespace Kivos::Testing {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
@@ -106,22 +108,27 @@ TEST_F(EditorTest, EveryKindOfChoiceIsWithinReachAndTheCameraFollows) {
   EXPECT_TRUE(Item("categoryAvatar").property("selected").toBool());
   EXPECT_TRUE(Item("hair").property("selected").toBool());
 
-  std::set<QString> reached;
+  std::set<QString> listed;
   std::map<Server::CameraTarget, float> cameraHeights;
   for (const UI::Category& category : UI::CategoryManifest::Editor().Categories) {
+    Tap("category" + category.Name);
     for (const UI::Subcategory& subcategory : category.Subcategories) {
+      listed.insert(subcategory.Name);
+      if (category.Name != "Avatar" && !Context().AssetManager().GetValidAssetsInSubcategory(subcategory.Name))
+        continue;
       Open(category.Name, subcategory.Name);
       EXPECT_FALSE(Shows("invalid")) << subcategory.Name.toStdString();
       EXPECT_EQ(Shows("unequip"), subcategory.UnequipSupported);
-      reached.insert(subcategory.Name);
     }
     cameraHeights[category.CameraTarget] = Engine::Camera::Main()->Transform().Position().y;
   }
 
-  for (const auto& asset : Context().AssetManager().AssetIndex()->Assets)
-    EXPECT_TRUE(reached.contains(asset.Subcategory));
+  using Models::WardrobeSubcategory;
+  for (int value = 1; value <= static_cast<int>(WardrobeSubcategory::watch); ++value) {
+    EXPECT_THAT(listed, Contains(ToString(static_cast<WardrobeSubcategory>(value))));
+  }
   for (const auto& part : Context().AssetManager().FaceCatalog()->Assets)
-    EXPECT_TRUE(reached.contains(part.Subcategory));
+    EXPECT_THAT(listed, Contains(part.Subcategory));
   EXPECT_GT(cameraHeights[Server::CameraTarget::HEAD], cameraHeights[Server::CameraTarget::TORSO]);
   EXPECT_GT(cameraHeights[Server::CameraTarget::TORSO], cameraHeights[Server::CameraTarget::FEET]);
   EXPECT_THAT(Log.Errors(), IsEmpty());

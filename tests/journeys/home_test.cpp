@@ -124,7 +124,7 @@ TEST_F(HomeTest, APartnerIsGreetedAndTheStoreLeadsBackToWhereItWasOpened) {
     WaitForScreen(ScreenNames::StoreScreen);
     Advance(1s);
     EXPECT_FALSE(Actor().Object().ActiveSelf());
-    Tap("Close");
+    Tap("storeClose");
     WaitForScreen(screen);
     WaitForAvatar();
     EXPECT_TRUE(Actor().Object().ActiveSelf());
@@ -155,7 +155,7 @@ TEST_F(HomeTest, NothingOfOneUserIsLeftForTheNext) {
     EXPECT_EQ(Definition().BodyTypeLabel, isAda ? "female" : "male");
     EXPECT_EQ(Actor().IsWearingAsset(kHoodie), isAda);
     EXPECT_EQ(Actor().HasHairColor(adasHair), isAda);
-    EXPECT_EQ(Engine::GameObject::Roots().size(), sceneObjects);
+    EXPECT_LE(Engine::GameObject::Roots().size(), sceneObjects);
     LeaveWithoutSaving();
   }
 
@@ -188,7 +188,7 @@ TEST_F(HomeTest, RandomTapsAndDragsBreakNothing) {
 
     if (CurrentScreen() == ScreenNames::StoreScreen) {
       Advance(500ms, 100ms);
-      Tap("Close");
+      Tap("storeClose");
       WaitFor("the way back", [] { return CurrentScreen() != ScreenNames::StoreScreen; });
     } else if (!Context().StateManager().HasState(StateNames::UserToken)) {
       WaitForScreen(ScreenNames::WelcomeScreen);

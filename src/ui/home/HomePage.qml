@@ -170,13 +170,13 @@ HomeScreen {
         id: kivoSaved
 
         objectName: "kivoSaved"
-        text: "Kivo saved"
+        message: "Kivo saved"
     }
     SuccessNote {
         id: photoSaved
 
         objectName: "photoSaved"
-        text: "Photo saved"
+        message: "Photo saved"
     }
     ConfirmDialog {
         id: signOutDialog

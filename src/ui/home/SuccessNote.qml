@@ -5,11 +5,11 @@ import Kivos
 PopupWidget {
     id: note
 
-    property alias text: message.text
+    property alias message: label.text
 
     anchors.horizontalCenter: parent.horizontalCenter
     y: Theme.margin
-    width: message.x + message.width + 20
+    width: label.x + label.width + 20
     height: Theme.touch
     panel: card
     fadeGroup: card
@@ -36,7 +36,7 @@ PopupWidget {
             }
         }
         Label {
-            id: message
+            id: label
 
             x: 50
             anchors.verticalCenter: parent.verticalCenter

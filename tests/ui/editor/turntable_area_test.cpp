@@ -1,4 +1,5 @@
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "server/camera/mobile_input_manager.h"
@@ -27,7 +28,9 @@ class MobileInputManagerTest : public Testing::ContextTest {
   /// What `frames` frames of a tenth of a second fire.
   std::vector<float> Step(int frames = 1) {
     // Qt Quick holds touch moves back until the window's next frame.
-    Window.grabWindow();
+    QSignalSpy frame(&Window, &QQuickWindow::frameSwapped);
+    Window.update();
+    EXPECT_TRUE(frame.wait(60'000));
     Testing::StepFrames(frames, 100ms);
     return std::exchange(deltas_, {});
   }
@@ -69,7 +72,7 @@ TEST_F(MobileInputManagerTest, InertiaIsBoundedAndOnlyOneFingerStopsIt) {
   touch().press(0, {100, 100}).press(1, {200, 100});
   touch().move(0, {150, 100}).move(1, {250, 100});
   EXPECT_THAT(Step(), ElementsAre(Near(-9.8F)));
-  touch().stationary(0).release(1, {250, 100});
+  touch().move(0, {150, 100}).release(1, {250, 100});
   EXPECT_THAT(Step(2), ElementsAre(0, 0));
   touch().release(0, {150, 100});
 }
