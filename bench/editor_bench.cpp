@@ -1,7 +1,6 @@
 // The editor in the whole app, with 500 wearables in one subcategory.
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,7 +13,7 @@
 #include "engine/render/display.h"
 #include "platform/files.h"
 #include "support/editor_journey.h"
-#include "support/virtual_display.h"
+#include "window_benchmarks.h"
 
 namespace Kivos::Testing {
 namespace {
@@ -119,9 +118,5 @@ BENCHMARK(Open500Wearables)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace Kivos::Testing
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  const Kivos::Testing::VirtualDisplay display;
-  Kivos::Engine::Display::Prepare(Kivos::Engine::Display::Kind::Window);
-  const QGuiApplication application(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  return Kivos::RunBenchmarksInWindow(argc, argv);
 }

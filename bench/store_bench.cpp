@@ -1,5 +1,4 @@
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <algorithm>
 
 #include <benchmark/benchmark.h>
@@ -8,9 +7,9 @@
 #include "platform/files.h"
 #include "platform/json/json.h"
 #include "support/journey.h"
-#include "support/virtual_display.h"
 #include "thread_time.h"
 #include "ui/store/store_screen.h"
+#include "window_benchmarks.h"
 
 namespace Kivos::UI {
 namespace {
@@ -91,9 +90,5 @@ BENCHMARK(StoreOf500Items)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace Kivos::UI
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  const Kivos::Testing::VirtualDisplay display;
-  Kivos::Engine::Display::Prepare(Kivos::Engine::Display::Kind::Window);
-  const QGuiApplication application(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  return Kivos::RunBenchmarksInWindow(argc, argv);
 }
