@@ -80,13 +80,15 @@ class FullWardrobe : public EditorJourney {
   /// Frames are timed with their events and layout, but without drawing, which is timed apart.
   void Measure(benchmark::State& state) const {
     const auto frame = [] { return Milliseconds([] { StepFrames(); }); };
-    const double drawingBefore = Milliseconds([this] { Grab(); });
+    const auto drawing = [this] { return Milliseconds([this] { Grab(); }); };
+    StepFrames();
+    state.counters["usual_drawing_ms"] = drawing();
 
     double longest = Milliseconds([this] { Tap("hoodie"); });
     while (Choices().empty()) longest = std::max(longest, frame());
     if (Choices().size() < kWearables) state.SkipWithError("The wearables did not all arrive");
     state.counters["opening_longest_frame_ms"] = longest;
-    state.counters["first_drawing_vs_before"] = Milliseconds([this] { Grab(); }) / drawingBefore;
+    state.counters["opening_drawing_ms"] = drawing();
 
     constexpr int kFrames = 300;
     state.counters["idle_frame_ms"] = Milliseconds([] { StepFrames(kFrames); }) / kFrames;

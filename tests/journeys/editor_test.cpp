@@ -210,6 +210,7 @@ TEST_F(EditorTest, TheStoreTooltipShowsOncePerInstallation) {
   const auto tooltip = "Find new looks in the shop";
   StartSignedIn();
   EXPECT_FALSE(Shows(tooltip));
+  WaitForGrid();
   Picture("editor-store-tooltip", 2500ms);
   Tap(tooltip);
   Advance(300ms);

@@ -57,7 +57,9 @@ class EditorJourney : public Journey {
   /// Opens the subcategory, taps its first choice that the avatar does not have, and gives its label.
   QString ChooseAnother(const QString& category, const QString& subcategory) const {
     Open(category, subcategory);
-    const QString label = std::ranges::find(Choices(), false, &UI::AssetButtonData::StartSelected)->LabelText;
+    const auto other = std::ranges::find(Choices(), false, &UI::AssetButtonData::StartSelected);
+    if (other == Choices().end()) throw Error("There is no other choice in " + subcategory);
+    const QString label = other->LabelText;
     Choose(label);
     return label;
   }

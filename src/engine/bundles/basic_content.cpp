@@ -26,7 +26,11 @@ std::shared_ptr<TextAsset> ContentType<TextAsset>::Decode(const BundleContents& 
 }
 
 std::shared_ptr<Sprite> ContentType<Sprite>::Decode(const BundleContents& contents) {
-  return std::make_shared<Sprite>(Sprite{contents.PrimaryKey, DecodeImage(contents.Bytes, "its file")});
+  QImage image = DecodeImage(contents.Bytes, "its file");
+  if (image.width() > Sprite::kMaxSide || image.height() > Sprite::kMaxSide) {
+    image = image.scaled(Sprite::kMaxSide, Sprite::kMaxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  return std::make_shared<Sprite>(Sprite{contents.PrimaryKey, image});
 }
 
 std::shared_ptr<VideoClip> ContentType<VideoClip>::Decode(const BundleContents& contents) {

@@ -17,6 +17,9 @@ struct TextAsset {
 
 /// A named picture for the screens.
 struct Sprite {
+  /// Larger pictures are scaled down as they load. Hundreds stay in memory, and each is drawn as a small tile.
+  static constexpr int kMaxSide = 256;
+
   QString Name;
   QImage Image;
 };

@@ -81,8 +81,13 @@ AssetButton {
         horizontalAlignment: Text.AlignHCenter
         font.family: Theme.family
         font.pixelSize: 9
-        style: Text.Outline
-        styleColor: Theme.paper
         Accessible.ignored: true
+
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            color: Theme.paper
+            opacity: 0.85
+        }
     }
 }

@@ -10,6 +10,9 @@
 
 namespace Kivos::UI {
 
+/// For handing a content index to the editor. It has no sender: the model asks the asset manager instead.
+using AssetIndexReceivedEvent = Event<Models::AssetIndex>;
+
 /// The editor's grid of choices, led by an unequip button where there is something to take off.
 ///
 /// Only the choices in or next to the view have a button, so a list of hundreds opens as fast as one of ten.

@@ -190,5 +190,8 @@ HomeScreen {
     }
     ErrorToast {
         id: toast
+
+        // Over the top bar, where it leaves the avatar in view.
+        anchors.verticalCenterOffset: -80
     }
 }

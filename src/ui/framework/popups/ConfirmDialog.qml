@@ -29,8 +29,8 @@ OkCancelPopupWidget {
         id: panel
 
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: dialog.atBottom ? (dialog.height - height) / 2 - 2 * Theme.margin : 0
-        width: Math.min(dialog.width - 2 * Theme.margin, 344)
+        anchors.verticalCenterOffset: dialog.atBottom ? (dialog.height - height) / 2 - Theme.margin : 0
+        width: Math.min(dialog.width - 2 * Theme.margin, dialog.atBottom ? 400 : 344)
         height: content.height + 2 * Theme.margin
         radius: Theme.radiusSheet
 
