@@ -96,11 +96,11 @@ TEST_F(BirthdayPicker, TheMouseWheelAndTheArrowKeysTurnAWheel) {
 
 TEST_F(BirthdayPicker, AFingerWorksAsTheMouseDoes) {
   OpenOn({2026, 5, 15});
-  QPointingDevice* screen = QTest::createTouchDevice();
+  const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
   const auto touch = [&](QPointF at) {
-    QTest::touchEvent(Display.Window(), screen).press(0, at.toPoint());
+    QTest::touchEvent(Display.Window(), screen.get()).press(0, at.toPoint());
     StepFrames();
-    QTest::touchEvent(Display.Window(), screen).release(0, at.toPoint());
+    QTest::touchEvent(Display.Window(), screen.get()).release(0, at.toPoint());
     Advance(1s);
   };
   touch(CentreOf(Item("Jul")));
