@@ -87,9 +87,8 @@ class StoreJourney : public EditorJourney {
   /// Videos play in real time, so the clock stands still meanwhile. Ends at the latest when the video does.
   void WatchVideoUntil(double seconds) {
     auto* video = Engine::Descendants<UI::VideoPlayerWidget>(&Item(ScreenNames::AssetPurchasedScreen)).at(0);
-    const QObject watcher;
-    video->Complete.Add(&watcher, [this] { VideoEnded = true; });
-    video->Failed.Add(&watcher, [] { ADD_FAILURE() << "The video does not play"; });
+    video->Complete.Add(&VideoWatcher, [this] { VideoEnded = true; });
+    video->Failed.Add(&VideoWatcher, [] { ADD_FAILURE() << "The video does not play"; });
     EXPECT_TRUE(WaitUntil([&] { return VideoEnded || video->PlayedTime() > seconds; }, Clock::Frozen));
   }
 
@@ -120,6 +119,7 @@ class StoreJourney : public EditorJourney {
   const Account User = Cloud.AddUser();
   std::deque<Asset> Offers;
   bool VideoEnded = false;
+  const QObject VideoWatcher;  ///< Outlives each wait, as a slow machine may end the video between two of them.
 };
 
 }  // namespace Kivos::Testing
