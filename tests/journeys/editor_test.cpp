@@ -3,6 +3,7 @@
 #include "content/asset_manager.h"
 #include "content/catalog_sync_service.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "models/wardrobe_slot.h"
 #include "platform/settings.h"
 #include "support/child_process.h"
@@ -277,6 +278,15 @@ TEST_F(EditorTest, Pictures) {
   Picture("home-settings");
   Tap("signOut");
   Picture("home-sign-out");
+
+  Tap("Stay");
+  Advance(300ms);
+  BackToEditor();
+  ChooseAnother("Tops", "hoodie");
+  const qreal narrow = Editor().width();
+  Engine::Display::Instance()->SetResolution({900, 700});
+  WaitFor("the new size", [&] { return Editor().width() > narrow; });
+  Picture("editor-wide-window");
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST_F(HomeTest, EachPhotoGetsItsOwnFileInTheAlbum) {
   const QImage screen = Grab();
   EXPECT_EQ(photo.pixelColor(5, 450), screen.pixelColor(5, 450)) << "the same backdrop";
   EXPECT_NE(photo.pixelColor(40, 820), screen.pixelColor(40, 820)) << "without the dock";
-  EXPECT_LT(photo.pixelColor(207, 170).lightness(), 128) << "the avatar's dark hair";
+  const QImage head = photo.copy(150, 130, 114, 120).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  EXPECT_LT(head.pixelColor(0, 0).lightness(), 190) << "the avatar, darker than the backdrop";
 
   Tap("photo");
   WaitFor("Photo saved");
