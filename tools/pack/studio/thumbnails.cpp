@@ -19,7 +19,7 @@ const std::map<std::string_view, Shot> kCloseUps = {
     {"nose", {{0.16F, 1.378F, 0.05F}, 0.18F, 78, 0}}, {"eyes", {{0, 1.4F, 0.15F}, 0.27F, 0, 0}},
     {"lips", {{0, 1.322F, 0.15F}, 0.135F, 0, -4}},    {"jaw", {{0, 1.4F, 0.1F}, 0.44F, 0, -2}},
     {"ears", {{0.06F, 1.4F, 0.1F}, 0.35F, -32, 0}},   {"eyebrows", {{0, 1.43F, 0.15F}, 0.27F, 0, 0}},
-    {"eyelashes", {{0, 1.41F, 0.15F}, 0.27F, 0, 0}},  {"earrings", {{0.095F, 1.37F, 0.1F}, 0.27F, -40, 0}},
+    {"eyelashes", {{0, 1.41F, 0.15F}, 0.27F, 0, 0}},  {"earrings", {{0.135F, 1.355F, 0.1F}, 0.18F, -36, 0}},
 };
 
 bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> words) {
@@ -79,9 +79,13 @@ QImage WearableThumbnail(Studio& studio, const WearableInfo& wearable) {
   studio.Dress(look);
   StandStraight(studio);
 
-  if (closeUp != kCloseUps.end()) return Rounded(studio.Take(closeUp->second, kFaceSize));
+  if (closeUp != kCloseUps.end()) return Rounded(studio.Take(closeUp->second, kWearableSize));
   if (IsOneOf(kind, {"shoes", "socks"})) return studio.Take(studio.Fitted(52, 18, 0.06F), kWearableSize);
-  if (IsOneOf(kind, {"watch", "bracelet"})) return studio.Take(studio.Fitted(-55, 24, 0.16F), kWearableSize);
+  if (IsOneOf(kind, {"watch", "bracelet"}))
+    return studio.Take(studio.Fitted(-66, kind == "watch" ? 20 : 42, 0.16F), kWearableSize);
+  if (kind == "bag" && studio.Fitted(0, 0, 0).Target.z < -0.02F) {
+    return studio.Take(studio.Fitted(160, 10, 0.06F), kWearableSize);  // It is worn on the back.
+  }
   if (kind == "hair") return studio.Take(studio.Fitted(38, 3, 0.06F), kWearableSize);
   return studio.Take(studio.Fitted(onHead ? 26 : 12, onHead ? 3 : 8, 0.06F), kWearableSize);
 }
