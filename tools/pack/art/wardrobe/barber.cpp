@@ -48,6 +48,13 @@ Mesh Cap(float thickness, float tint) {
   });
 }
 
+float UnderCap(vec3 p) {
+  static const Curve kEdge = {{35, 39}, {70, 12}, {105, 4}, {135, -30}, {170, -38}};
+  const vec3 q = Left(p) - kSkullCentre;
+  return kEdge(glm::degrees(std::atan2(q.x, q.z))) - glm::degrees(std::asin(q.y / glm::length(q))) +
+         1000 * std::max(glm::length(q) - 0.19F, 0.0F);
+}
+
 Mesh Lock(const Path& points, float width, Taper taper, float flatness) {
   const float r = width / 2;
   const std::array<Curve, 3> girths = {

@@ -20,6 +20,9 @@ vec3 Falling(float around, float up, float lift);
 /// Close-cropped hair over the whole scalp: a buzz cut, and the dark ground of every other style.
 Mesh Cap(float thickness, float tint);
 
+/// Negative on the scalp that the cap hides.
+float UnderCap(vec3 p);
+
 /// The girth of a lock from root to tip, as a share of its width.
 enum class Taper {
   Pointed,

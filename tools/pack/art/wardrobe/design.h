@@ -27,5 +27,10 @@ std::vector<Design> Outerwear();
 std::vector<Design> Trousers();
 std::vector<Design> SkirtsAndDresses();
 std::vector<Design> Footwear();
+std::vector<Design> Hats();
+std::vector<Design> Glasses();
+std::vector<Design> Masks();
+std::vector<Design> Jewellery();
+std::vector<Design> Bags();
 
 }  // namespace Kivos::Pack

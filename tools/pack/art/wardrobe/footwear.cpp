@@ -23,31 +23,105 @@ auto Socks(float height) {
   };
 }
 
-Shape Sneakers(const Figure& figure) {
-  const Field last = [](vec3 p) {
-    const float quarter = Limb(p, {0.11, 0.025, -0.014}, {0.11, 0.11, -0.012}, 0.052F, 0.046F);
+/// The left shoe's solid, with a shaft that follows the leg as high as it is wanted.
+Field Last(const Figure& figure) {
+  return [&figure](vec3 p) {
+    const float shaft = glm::distance(p, LegAxis(p.y)) - figure.LegRadius(p.y) - 0.0105F;
+    const float heel = Ellipsoid(p, {0.11, 0.025, -0.014}, {0.05, 0.06, 0.054});
     const float vamp = Limb(p, {0.11, 0.055, 0.005}, {0.115, 0.018, 0.105}, 0.043F, 0.04F);
     const float toe = Ellipsoid(p, {0.115, 0.012, 0.092}, {0.056, 0.042, 0.068});
-    return Blend(Blend(quarter, vamp, 0.03F), toe, 0.03F);
+    return Blend(Blend(Blend(shaft, heel, 0.02F), vamp, 0.03F), toe, 0.03F);
   };
-  const Field sole = [&](vec3 p) {
-    return Clip(last({p.x, 0.018F, p.z}) - 0.004F, std::max(p.y - 0.022F, -0.005F - p.y), 0.012F);
-  };
-  const Field collar = [](vec3 p) { return p.y - 0.098F - 0.16F * p.z; };
-  const Cloth upper(figure, last, kLeftFoot, {collar, Above(0.015F)}, {.Edge = 0.018F});
+}
+
+Mesh Sole(const Field& last, float height) {
+  // The cross-section as (distance out from the upper, height), from under the foot to the welt.
+  const std::array<vec2, 6> section = {
+      {{-0.045, -0.005}, {0.001, -0.005}, {0.005, 0}, {0.005, height - 0.004F}, {0.002, height}, {-0.008, height}}};
+  return Sheet(28, 5, [&](float u, float v) {
+    const vec2 turn(std::sin(2 * kPi * glm::fract(u)), std::cos(2 * kPi * glm::fract(u)));
+    const vec3 edge = Exit(last, {0.112, 0.016, 0.04F + 0.05F * turn.y}, {turn.x, 0, turn.y});
+    const vec2 step = section.at(std::lround(v * 5));
+    return Vertex{{edge.x + turn.x * step.x, step.y, edge.z + turn.y * step.x}};
+  });
+}
+
+/// Bars across the instep and up the shin, `count` of them from the toes.
+Mesh Laces(const Field& last, int count) {
+  const Path tongue = {{0.114, 0.03, 0.075}, {0.112, 0.045, 0.03}, {0.11, 0.09, 0}, {0.108, 0.15, -0.005}};
   Mesh laces;
-  for (const float z : {0.048F, 0.067F, 0.086F}) {
+  for (int i = 0; i < count; ++i) {
+    const float along = 0.15F * static_cast<float>(i);
+    const float lean = Mix(1.15F, 0.1F, Ramp(0.1F, 0.75F, along));
     const auto across = [&](float t) {
-      return Exit(last, {0.113F, 0.03F, z - 0.016F}, glm::normalize(vec3(t - 0.5F, 1, 0.42F)));
+      return Exit(last, SplineAt(tongue, along), glm::normalize(vec3(t - 0.5F, std::sin(lean), std::cos(lean))));
     };
-    laces += Tube(Trace(4, across), {.Radius = 0.0042F, .Sides = 6});
+    laces += Tube(Trace(3, across), {.Radius = 0.004F, .Sides = 5});
   }
-  Shape shape{.Covers = Below(0.075F)};
-  shape.Add(Paired(upper.Fabric()));
-  shape.Add(Paired(upper.Edge(collar, {.Width = 0.012F, .Lift = 0.004F})), Paint::Accent);
-  shape.Add(Paired(Simplified(Sculpt(sole, kLeftFoot, {.Cell = 0.002F, .Tolerance = 0.0002F}), 600) + laces +
-                   upper.Panel({[](vec3 p) { return 0.118F - p.z; }})),
-            Paint::Trim);
+  return laces;
+}
+
+/// The measurements of a shoe.
+struct ShoeCut {
+  float Height = 0.098F;
+  float Rise = 0.16F;  ///< How steeply the opening climbs towards the toes; below zero it bares the instep.
+  float Sole = 0.022F;
+  int Laces = 0;
+  bool ToeCap = false;
+  Surface Material = Surface::Fabric;
+};
+
+/// The upper takes the main colour, the sole and toe cap the trim, the collar and laces the accent.
+Shape Shoe(const Figure& figure, const ShoeCut& cut) {
+  const Field last = Last(figure);
+  const Field collar = [cut](vec3 p) { return p.y - cut.Height - cut.Rise * p.z; };
+  const Cloth upper(figure, last, kLeftFoot, {collar, Above(cut.Sole - 0.006F)},
+                    {.Edge = 0.022F, .Tolerance = 0.0008F});
+  Shape shape{.Covers = Grown(collar, -0.022F)};
+  shape.Add(Paired(upper.Fabric()), Paint::Main, cut.Material);
+  shape.Add(Paired(upper.Edge(collar, {.Width = 0.012F, .Lift = 0.002F}) + Laces(last, cut.Laces)), Paint::Accent,
+            cut.Material);
+  shape.Add(Paired(Sole(last, cut.Sole)), Paint::Trim, cut.Material);
+  if (cut.ToeCap) shape.Add(Paired(upper.Panel({[](vec3 p) { return 0.118F - p.z; }})), Paint::Trim, cut.Material);
+  return shape;
+}
+
+auto Shoes(const ShoeCut& cut) {
+  return [cut](const Figure& figure) { return Shoe(figure, cut); };
+}
+
+Shape MaryJanes(const Figure& figure) {
+  const Field last = Last(figure);
+  Shape shape = Shoe(figure, {.Height = 0.066F, .Rise = -0.12F, .Sole = 0.012F, .Material = Surface::Glossy});
+  const Path strap = Trace(10, [&](float t) {
+    return Exit(last, {0.111, 0.045, 0.02},
+                vec3(std::cos(kPi * t), 0.72F * std::sin(kPi * t), 0.69F * std::sin(kPi * t)));
+  });
+  shape.Add(
+      Paired(Tube(strap,
+                  {.Radius = 0.007F, .Flatness = 0.45F, .Up = [&](vec3 p) { return NormalOf(last, p); }, .Sides = 6})),
+      Paint::Main, Surface::Glossy);
+  shape.Add(Paired(Bead(strap[2], vec3(0.007F), 8)), 0xF2C45A, Surface::Metal);
+  return shape;
+}
+
+Shape BunnySlippers(const Figure& figure) {
+  const Field last = Last(figure);
+  const auto onToe = [&](float x, float forwards) {
+    return Exit(last, {0.115, 0.015, 0.1}, glm::normalize(vec3(x, 1, forwards)));
+  };
+  Mesh ears;
+  Mesh eyes;
+  for (const float side : {-1.0F, 1.0F}) {
+    const vec3 root = onToe(0.4F * side, -0.1F);
+    ears += Tube(Spline({root, root + vec3(0.016F * side, 0.05, -0.008)}, 4),
+                 {{{0, 0.007}, {0.6, 0.013}, {1, 0.009}}, 0.5F, [](vec3) { return vec3(0, 0, 1); }, 6});
+    eyes += Bead(onToe(0.6F * side, 0.95F), vec3(0.005F), 6);
+  }
+  Shape shape = Shoe(figure, {.Height = 0.08F, .Rise = 0, .Sole = 0.012F});
+  shape.Add(Paired(ears));
+  shape.Add(Paired(eyes), 0x241719);
+  shape.Add(Paired(Bead(onToe(0, 2), {0.009, 0.006, 0.006}, 6)), Paint::Accent);
   return shape;
 }
 
@@ -62,8 +136,25 @@ std::vector<Design> Footwear() {
       {"socks-0061-knee", "All the way up.", Socks(0.385F), {{"Knee Socks", 0x30323B, 0xFAF7F0, 0xFAF7F0}}},
       {"shoes-0062-sneakers",
        "They go with everything.",
-       Sneakers,
+       Shoes({.Laces = 3, .ToeCap = true}),
        {{"Red Sneakers", 0xE5484D, 0xFAF7F0, 0xFAF7F0}, {"White Sneakers", 0xE9E9EF, 0xFFFFFF, 0x2E9E6B}}},
+      {"shoes-0063-maryJanes", "Patent, with one strap.", MaryJanes, {{"Mary Janes", 0x2B2230, 0x4A3A36, 0x2B2230}}},
+      {"shoes-0064-boots",
+       "Laced up and ready for the hills.",
+       Shoes({.Height = 0.17F, .Sole = 0.026F, .Laces = 6}),
+       {{"Hiking Boots", 0xC98A45, 0x4A3A36, 0x6B4226}}},
+      {"shoes-0065-wellies",
+       "No puddle is safe.",
+       Shoes({.Height = 0.225F, .Rise = 0.05F, .Material = Surface::Glossy}),
+       {{"Yellow Wellies", 0xFFCB2E, 0x2C3763, 0x2C3763}}},
+      {"shoes-0066-slippers",
+       "They follow you everywhere.",
+       BunnySlippers,
+       {{"Bunny Slippers", 0xFFF4F4, 0xFFB3C7, 0xFF8FAE}}},
+      {"shoes-0067-highTops",
+       "Canvas to the ankle.",
+       Shoes({.Height = 0.14F, .Laces = 5, .ToeCap = true}),
+       {{"Violet High-Tops", 0x7A55E8, 0xFAF7F0, 0xFAF7F0}, {"Golden High-Tops", 0xF2B93B, 0x26232B, 0x26232B}}},
   };
 }
 

@@ -15,7 +15,7 @@ Shape HairOf(Mesh locks, float capTint = 0.55F) {
   };
   std::erase_if(locks.Triangles, [&](const Triangle& triangle) { return std::ranges::all_of(triangle, buried); });
   Compact(locks);
-  Shape shape{Rig::Hair};
+  Shape shape{.Follows = Rig::Hair, .Covers = UnderCap};
   shape.Add(Cap(0.007F, capTint) + locks, Paint::Own, Surface::Hair);
   return shape;
 }

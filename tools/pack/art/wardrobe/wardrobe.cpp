@@ -19,6 +19,11 @@ const std::vector<Design>& Designs() {
              Trousers,
              SkirtsAndDresses,
              Footwear,
+             Hats,
+             Glasses,
+             Masks,
+             Jewellery,
+             Bags,
          }) {
       std::ranges::move(family(), std::back_inserter(designs));
     }
@@ -51,9 +56,11 @@ Wearable Fit(const Design& design, const Colourway& colours, BodyType type) {
   static Memo<std::pair<const Design*, BodyType>, Shape> shapes;
   const Shape& shape = shapes.Get({&design, type}, [&] { return design.Build(Figure::Of(type)); });
   Wearable wearable = {Finish(shape, colours), {}};
-  if (shape.Covers) {
-    const Part& skin = BuildBody(type).Parts.front();
-    wearable.Hides[skin.Name] = Covered(skin.Mesh, shape.Covers);
+  if (!shape.Covers) return wearable;
+  for (const Part& part : BuildBody(type).Parts) {
+    if (part.Material != Surface::Skin) continue;
+    std::vector<bool> hidden = Covered(part.Mesh, shape.Covers);
+    if (std::ranges::count(hidden, true) > 0) wearable.Hides[part.Name] = std::move(hidden);
   }
   return wearable;
 }

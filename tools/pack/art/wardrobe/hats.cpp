@@ -1,0 +1,157 @@
+#include "pack/art/wardrobe/barber.h"
+#include "pack/art/wardrobe/cloth.h"
+#include "pack/art/wardrobe/design.h"
+
+namespace Kivos::Pack {
+namespace {
+
+/// A point of a crown that hugs the head, from its edge (`climbed` 0), which dips to the back, to its top (1).
+vec3 OnCrown(float turn, float climbed, float lift) {
+  const float edge = 8 + 16 * std::cos(2 * kPi * turn);
+  return Scalp(360 * glm::fract(turn), Mix(edge, 90, climbed), lift);
+}
+
+/// Sets a hat made about the y axis on the head, tipped back, with its origin at the band.
+Mesh Worn(Mesh hat) {
+  return Placed(std::move(hat), {0, 1.502, -0.011}, {0, 1, -0.22});
+}
+
+Mesh Turned(const std::vector<vec2>& profile, int steps) {
+  Path points;
+  for (const vec2 point : profile) points.emplace_back(point, 0);
+  const Path smooth = Spline(points, steps);
+  return Lathe({smooth.begin(), smooth.end()}, 40);
+}
+
+Mesh Rim(float radius, float y, float thickness) {
+  return Tube(Ring({0, y, 0}, {0, 1, 0}, radius, 40), {.Radius = thickness, .Sides = 6});
+}
+
+Mesh Ribbon(float radius) {
+  return Lathe({{radius - 0.006F, 0.002}, {radius, 0.004}, {radius - 0.004F, 0.03}, {radius - 0.012F, 0.033}}, 40);
+}
+
+Shape Beanie(const Figure& /*figure*/) {
+  const Mesh knit = Fluted(16, 10, [](float across, float along, float swell) {
+    return OnCrown(across, Mix(0.15F, 1, along), 0.014F + 0.03F * along * along + 0.005F * swell * (1 - along * along));
+  });
+  const Mesh cuff = Fluted(32, 5, [](float across, float along, float swell) {
+    const float roll = std::sqrt(std::max(std::sin(kPi * along), 0.0F));
+    return OnCrown(across, 0.24F * Ramp(0.1F, 0.9F, along), 0.003F + roll * (0.027F + 0.003F * swell));
+  });
+  const vec3 top = OnCrown(0, 1, 0.072F);
+  const Field bobble = [top](vec3 p) {
+    const vec3 tufts = glm::sin((p - top) * 170.0F);
+    return Ball(p, top, 0.04F) + 0.003F * tufts.x * tufts.y * tufts.z;
+  };
+  Shape shape{Rig::Head};
+  shape.Add(knit);
+  shape.Add(cuff, Paint::Trim);
+  shape.Add(Sculpt(bobble, {top - 0.06F, top + 0.06F}, {.Tolerance = 0.0008F}), Paint::Accent);
+  return shape;
+}
+
+Shape BallCap(const Figure& /*figure*/) {
+  const auto lift = [](float along) { return 0.013F + 0.012F * Ramp(0, 0.4F, along); };
+  const Mesh crown = Fluted(8, 11, [&](float across, float along, float swell) {
+    return OnCrown(across + 1.0F / 16, along, lift(along) + 0.003F * swell * (1 - along));
+  });
+  const auto peak = [](float u, float v) {
+    const float x = 2 * u - 1;
+    const float reach = 0.112F * (1 - v) * std::pow(std::max(1 - x * x, 0.0F), 0.6F);
+    return OnCrown(1 + 0.2F * x, 0.02F, 0.012F) + reach * vec3(0.3F * x, 0.12F - 0.5F * x * x, 1);
+  };
+  const Field front = [&](vec3 p) { return Ellipsoid(p, kSkullCentre, kSkullRadii) - 0.026F; };
+  Shape shape{Rig::Head};
+  shape.Add(crown + Tube(Trace(40, [](float t) { return OnCrown(t, 0, 0.009F); }), {.Radius = 0.0065F, .Sides = 6}));
+  shape.Add(
+      Sheet(20, 3, [&](float u, float v) { return Vertex{peak(u, v)}; }) +
+          Tube(Trace(20, [&](float t) { return peak(t, 0) - vec3(0, 0.003, 0); }), {.Radius = 0.0045F, .Sides = 6}) +
+          Bead(OnCrown(0, 1, 0.026F), {0.013, 0.007, 0.013}),
+      Paint::Trim);
+  shape.Add(Patch(front, Star(0.033F), {{0, 1.585}, 0.004F}), Paint::Accent);
+  return shape;
+}
+
+Shape Bucket(const Figure& /*figure*/) {
+  Shape shape{Rig::Head};
+  shape.Add(Worn(Lathe({{0.226, -0.04}, {0.202, -0.018}, {0.176, 0.002}}, 40) +
+                 Turned({{0.177, 0}, {0.168, 0.06}, {0.153, 0.12}, {0.128, 0.143}, {0.06, 0.152}, {0, 0.153}}, 12)));
+  shape.Add(Worn(Rim(0.226F, -0.041F, 0.0045F) + Rim(0.177F, 0.003F, 0.004F)), Paint::Trim);
+  return shape;
+}
+
+Shape SunHat(const Figure& /*figure*/) {
+  const Warp floppy = [](vec3 p) {
+    return p + vec3(0, 0.011F * Ramp(0.18F, 0.3F, glm::length(vec2(p.x, p.z))) * std::cos(5 * std::atan2(p.x, p.z)), 0);
+  };
+  Mesh flower;
+  for (const vec2 petal : Oval(vec2(0.021F), 5)) flower += Bead({petal.x, 0, petal.y}, {0.016, 0.006, 0.016}, 9);
+  const vec3 pinned(0.125, 0.032, 0.135);
+  Shape shape{Rig::Head};
+  shape.Add(Worn(
+      Warped(Turned({{0.295, -0.018}, {0.235, -0.002}, {0.174, 0.002}}, 4) + Rim(0.295F, -0.019F, 0.005F), floppy) +
+      Turned({{0.176, 0}, {0.166, 0.06}, {0.135, 0.118}, {0.07, 0.148}, {0, 0.154}}, 10)));
+  shape.Add(Worn(Ribbon(0.181F) + Placed(Bead({0, 0.005, 0}, {0.011, 0.008, 0.011}, 9), pinned, pinned)), Paint::Trim);
+  shape.Add(Worn(Placed(flower, pinned, pinned)), Paint::Accent);
+  return shape;
+}
+
+Shape WizardHat(const Figure& /*figure*/) {
+  const Warp droop = [](vec3 p) {
+    const float bent = std::pow(std::max(p.y - 0.11F, 0.0F) / 0.19F, 2.0F);
+    return p + bent * vec3(0.1, -0.045, -0.02);
+  };
+  const Mesh cone = Turned({{0.177, 0}, {0.155, 0.07}, {0.108, 0.145}, {0.05, 0.225}, {0, 0.3}}, 16);
+  Shape shape{Rig::Head};
+  shape.Add(Worn(Warped(cone, droop) + Turned({{0.265, 0}, {0.22, -0.004}, {0.174, 0.002}}, 3)));
+  shape.Add(Worn(Rim(0.265F, -0.001F, 0.005F) + Ribbon(0.181F) + Bead(droop({0, 0.3, 0}), vec3(0.016F))), Paint::Trim);
+  return shape;
+}
+
+Shape Crown(const Figure& /*figure*/) {
+  constexpr int kPoints = 7;
+  const auto wall = [](float turn, float height) {
+    const float point = std::pow(std::abs(2 * glm::fract(turn * kPoints) - 1), 1.4F);
+    const float y = 0.062F + height * (0.045F + 0.055F * point);
+    const float radius = 0.134F + 0.28F * (y - 0.062F);
+    return vec3(radius * std::sin(2 * kPi * glm::fract(turn)), y, radius * std::cos(2 * kPi * glm::fract(turn)));
+  };
+  const Mesh band = Sheet(8 * kPoints, 2, [&](float u, float v) { return Vertex{wall(u, v)}; });
+  Mesh gold = band + InsideOut(Lifted(band, -0.003F)) + Rim(0.136F, 0.062F, 0.009F) +
+              Tube(Trace(8 * kPoints, [&](float t) { return wall(t, 1); }), {.Radius = 0.0035F, .Sides = 5});
+  Mesh gems;
+  for (int i = 0; i < kPoints; ++i) {
+    const float turn = static_cast<float>(i) / kPoints;
+    gold += Bead(wall(turn, 1.05F), vec3(0.011F), 9);
+    gems += Bead(wall(turn, 0.36F), {0.011, 0.015, 0.011}, 9);
+  }
+  Shape shape{Rig::Head};
+  shape.Add(Worn(gold), Paint::Main, Surface::Metal);
+  shape.Add(Worn(gems), Paint::Accent, Surface::Glossy);
+  return shape;
+}
+
+}  // namespace
+
+std::vector<Design> Hats() {
+  return {
+      {"hat-0070-cap",
+       "For the game, or for the hair you did not do.",
+       BallCap,
+       {{"Star Cap", 0x2F6BDF, 0xF2564D, 0xFFFFFF}}},
+      {"hat-0071-beanie", "Chunky ribs and a bobble.", Beanie, {{"Bobble Hat", 0xF2A93B, 0xE0902A, 0xFAF7F0}}},
+      {"hat-0072-bucket",
+       "Festival season never ends.",
+       Bucket,
+       {{"Bucket Hat", 0xA9E3C4, 0xFFFFFF, 0, Pattern::Gingham}}},
+      {"hat-0073-sun", "Your own patch of shade.", SunHat, {{"Sun Hat", 0xEBCB8B, 0xF2647C, 0xFFFFFF}}},
+      {"hat-0074-wizard",
+       "Spells sold separately.",
+       WizardHat,
+       {{"Wizard Hat", 0x43359E, 0xFFD45E, 0xFFFFFF, Pattern::Stars}}},
+      {"hat-0075-crown", "Heavy is the head, but only a little.", Crown, {{"Golden Crown", 0xFFC845, 0, 0xE5304F}}},
+  };
+}
+
+}  // namespace Kivos::Pack
