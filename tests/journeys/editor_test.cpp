@@ -112,11 +112,8 @@ TEST_F(EditorTest, EveryKindOfChoiceIsWithinReachAndTheCameraFollows) {
   std::set<QString> listed;
   std::map<Server::CameraTarget, float> cameraHeights;
   for (const UI::Category& category : UI::CategoryManifest::Editor().Categories) {
-    Tap("category" + category.Name);
     for (const UI::Subcategory& subcategory : category.Subcategories) {
       listed.insert(subcategory.Name);
-      if (category.Name != "Avatar" && !Context().AssetManager().GetValidAssetsInSubcategory(subcategory.Name))
-        continue;
       Open(category.Name, subcategory.Name);
       EXPECT_FALSE(Shows("invalid")) << subcategory.Name.toStdString();
       EXPECT_EQ(Shows("unequip"), subcategory.UnequipSupported);
@@ -251,10 +248,10 @@ TEST_F(EditorTest, Pictures) {
     ChooseAnother("Avatar", subcategory);
     Picture(QString("editor-avatar-") + subcategory);
   }
-  for (const QString category : {"Tops", "Bottoms", "Shoes", "Head", "Extras"}) {
-    Tap("category" + category);
-    const auto owned = Editor().SubCategoryPanel().Subcategories();
-    if (!owned.empty()) ChooseAnother(category, owned.front()->Name);
+  const std::pair<QString, QString> kViews[] = {
+      {"Tops", "shirt"}, {"Bottoms", "pants"}, {"Shoes", "shoes"}, {"Head", "glasses"}, {"Extras", "bag"}};
+  for (const auto& [category, subcategory] : kViews) {
+    ChooseAnother(category, subcategory);
     Picture("editor-" + category.toLower());
   }
 
