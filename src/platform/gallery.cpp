@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <mutex>
 
 #include "platform/links.h"
 #include "platform/log.h"
@@ -24,14 +25,15 @@ QString WriteNewPng(const QImage& image, const QDir& folder, const QString& name
   QTemporaryFile file(folder.filePath(".XXXXXX.part"));
   if (!file.open() || !image.save(&file, "PNG") || !file.flush()) throw Error(file.errorString());
 
+  // A temporary file whose rename was refused cannot try another, so saves choose their names one at a time.
+  static std::mutex naming;
+  const std::scoped_lock lock(naming);
   for (int number = 1;; ++number) {
     const QString path = folder.filePath(number == 1 ? name + ".png" : name + " " + QString::number(number) + ".png");
     if (QFileInfo(path).isSymLink() || QFileInfo::exists(path)) continue;
-    if (file.rename(path)) {
-      file.setAutoRemove(false);
-      return path;
-    }
-    if (!QFileInfo::exists(path)) throw Error(file.errorString());
+    if (!file.rename(path)) throw Error(file.errorString());
+    file.setAutoRemove(false);
+    return path;
   }
 }
 

@@ -60,7 +60,10 @@ TEST_F(ProgramTest, ServerSettingsThatAreNotJsonStopTheStartUpBeforeAnyPortOpens
 
 TEST_F(ProgramTest, AnUnknownModeRunsThePhoneAppAndAReloadEndsAllOfTheOldContext) {
   const Program program(static_cast<Core::AppMode>(7));
-  const auto started = [] { return Engine::GameObject::Roots().front()->GetComponent<AppLoader>()->App()->Started(); };
+  const auto started = [] {
+    const auto loader = std::ranges::find(Engine::GameObject::Roots(), "App", &Engine::GameObject::Name);
+    return (*loader)->GetComponent<AppLoader>()->App()->Started();
+  };
   Testing::Await(started());
   EXPECT_EQ(Context().Mode, Core::AppMode::Default);
   EXPECT_FALSE(Context().IsGameApp());
