@@ -102,7 +102,10 @@ class WholeSystem : public EditorJourney {
 
   QString email_;
   Stage welcome_{{{"Get started"}}, ScreenNames::SignUpScreen};
-  Stage signUp_{{{"Email"}, {"emailField", [this] { return email_; }}, {"passwordField", [] { return kPassword; }}, {"nextButton"}},
+  Stage signUp_{{{"Email"},
+                 {"emailField", [this] { return email_; }},
+                 {"passwordField", [] { return kPassword; }},
+                 {"nextButton"}},
                 ScreenNames::ConfirmationCodeScreen};
   Stage code_{{{"codeField", [this] { return Cloud.LastCode(email_); }}, {"nextButton"}}, ScreenNames::BirthdayScreen};
   Stage birthday_{{{"2006"}, {"Continue"}}, ScreenNames::GenderScreen};
@@ -149,18 +152,21 @@ TEST_F(WholeSystem, ANewUserSavesAnAvatarThatTheRenderServerDraws) {
   for (QDirIterator files(data, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
     const QFileInfo file = files.nextFileInfo();
     const bool isPrivate = !(file.permissions() & (QFile::ReadGroup | QFile::ReadOther));
-    if (!isPrivate && !file.path().endsWith("BundleCache")) exposed += QString::fromLatin1(Platform::ReadFile(file.filePath()));
+    if (!isPrivate && !file.path().endsWith("BundleCache"))
+      exposed += QString::fromLatin1(Platform::ReadFile(file.filePath()));
   }
   const QString refreshToken = Platform::ReadFile(data + "/UserToken.secret");
   const QString bearerToken = Cloud.Requests("UpdateAvatar").back().Header("authorization").mid(7);
   for (const QString& secret : {kPassword, code, refreshToken, bearerToken}) {
     ASSERT_GE(secret.size(), 6);
-    EXPECT_FALSE(exposed.contains(QRegularExpression("(?<![0-9a-f])" + QRegularExpression::escape(secret)))) << qPrintable(secret);
+    EXPECT_FALSE(exposed.contains(QRegularExpression("(?<![0-9a-f])" + QRegularExpression::escape(secret))))
+        << qPrintable(secret);
   }
 
   RenderHost server(TempPath("server"), Cloud.WriteSettings(), Core::RendererMode::CPU);
   const QString plain = QString(stored()).replace(kHair, "hair-0001-bob_skin0000");
-  EXPECT_EQ(server.Run("avatar-profile", CaptureRequest(stored(), "hero", "saved", {256, 256}), 4).last(), "READY_POSE_CAPTURED");
+  EXPECT_EQ(server.Run("avatar-profile", CaptureRequest(stored(), "hero", "saved", {256, 256}), 4).last(),
+            "READY_POSE_CAPTURED");
   server.Run("avatar-profile", CaptureRequest(plain, "hero", "plain", {256, 256}), 4);
   const QImage picture(server.OutputPath("saved.png"));
   EXPECT_EQ(qAlpha(picture.pixel(128, 128)), 255);
