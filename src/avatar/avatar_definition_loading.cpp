@@ -188,7 +188,12 @@ Task<> AvatarDefinitionManager::Revert() {
   const auto definition = Definition::FromJson(avatarCloudDefinition_);
   if (!definition) co_return;
   co_await Delay(1s);
+  const bool plainFace = !definition->FaceBlendshapes || definition->FaceBlendshapes->empty();
   co_await LoadAvatarDefinition(definition, true, true);
+  // A definition without face elements keeps the face that is shown, and that is the one to be discarded.
+  if (plainFace) {
+    for (const char* part : Head::kLeadingParts) Actor().ClearCurrentFaceElement(part);
+  }
 }
 
 }  // namespace Kivos::Avatars

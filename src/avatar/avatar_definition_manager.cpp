@@ -282,10 +282,15 @@ Task<> AvatarDefinitionManager::UndoLastChange() {
     case Kind::Invalid:
       break;
   }
-  ClearUndoHistory();
+  Actor().CurrentKivoState().CurrentSubcategory = Kind::Invalid;
 }
 
 void AvatarDefinitionManager::ClearUndoHistory() {
+  Forget(ClearUndoRecord());
+}
+
+Task<> AvatarDefinitionManager::ClearUndoRecord() {
+  const auto turn = co_await changes_.Turn();
   if (UmaKivoActor* actor = umaMap_.Actor()) actor->CurrentKivoState().CurrentSubcategory = Kind::Invalid;
 }
 

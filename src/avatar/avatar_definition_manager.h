@@ -67,7 +67,7 @@ class AvatarDefinitionManager : public QObject {
 
   /// Takes back the last change, and fires "AtelixSelectedButtonChange" with the name that is selected again.
   Task<> UndoLastChange();
-  /// Makes the next undo do nothing.
+  /// Puts the changes asked for so far out of reach of an undo, also those that are still under way.
   void ClearUndoHistory();
 
   /// Takes effect as soon as there is an actor.
@@ -98,6 +98,7 @@ class AvatarDefinitionManager : public QObject {
   // These take a turn.
   Task<> SetColor(ColorSetter setter, QString name);
   Task<> Unequip(Models::Subcategory subcategory);
+  Task<> ClearUndoRecord();
   Task<> ProcessUnloadQueue();
 
   // These run within their caller's turn.

@@ -191,6 +191,29 @@ TEST_F(ManagerTest, AFacePartComesOffAndBackAndTheDefinitionFollows) {
   EXPECT_THAT(Selected, ElementsAre("", "", LastNose()));
 }
 
+TEST_F(ManagerTest, ClearingTheUndoHistoryCoversAChangeUnderWay) {
+  Load("male");
+  const QString shoes = Ids("shoes").front();
+  Forget(Manager().AddClothingAsset(shoes));
+  Manager().ClearUndoHistory();
+  Undo();
+  EXPECT_THAT(*Definition().Clothes, Contains(shoes));
+}
+
+TEST_F(ManagerTest, RevertingToAPlainFaceDropsAnUnsavedNose) {
+  Load("female");
+  for (const char* part : Head::kLeadingParts) Manager().UnequipSubcategory({part, Kind::FaceElement});
+  Settle();
+  Manager().SaveAvatarCloudDefinition(Definition().ToJson());
+  Actor().SetSlotFace("nose", LastNose());
+  ASSERT_TRUE(ShowsANose());
+
+  Bus().Fire(EventTypes::AtelixReturnHomeWithoutSaving);
+  Testing::Advance(2s);
+  Settle();
+  EXPECT_FALSE(ShowsANose());
+}
+
 TEST_F(ManagerTest, LeavingWithoutSavingRevertsToTheBackendsDefinition) {
   Load("female");
   Bus().Fire(EventTypes::AtelixReturnHomeWithoutSaving);
