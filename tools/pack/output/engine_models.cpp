@@ -31,7 +31,8 @@ Engine::Material MaterialFor(Surface surface) {
     case Surface::Glossy:
       return Lit("GlossyMaterial", 0.7F);
     case Surface::Metal:
-      return Lit("MetalMaterial", 0.75F, 1);
+      // With no surroundings to mirror, pure metal looks like mustard.
+      return Lit("MetalMaterial", 0.8F, 0.45F);
     case Surface::Fabric:
       break;
   }

@@ -133,6 +133,29 @@ Sheet Outfits(Studio& studio) {
   return sheet;
 }
 
+/// Several accessories at once, over the bulkiest clothes and in motion.
+Sheet Accessories(Studio& studio) {
+  Sheet sheet(6);
+  for (int i = 0; i < 6; ++i) {
+    Look look{.Body = kBodyTypes.at(i % 2), .Wearables = {kHairUnderHats}, .Skin = 2 * i, .Hair = i, .Eyes = i};
+    for (const char* subcategory : {"eyebrows", "hat", "bag", "earrings", "shirt", "jacket", "pants", "socks"}) {
+      Wear(look, subcategory, i);
+    }
+    Wear(look, "shoes", i + 2);
+    if (look.Body == BodyType::Male) Wear(look, "facialHair", i / 2);
+    Wear(look, i % 4 == 1 ? "mask" : "glasses", i / 2);
+    Wear(look, i % 2 == 0 ? "bracelet" : "watch", i / 2);
+    const auto clips = BuildClips(look.Body);
+    const Engine::AnimationClip& clip = *clips[(i + 3) % clips.size()];
+    studio.Dress(look);
+    studio.Pose(clip, 0.42F * clip.Length);
+    for (const float turn : {15.0F, 150.0F}) {
+      sheet.Add(studio.Take({{0, 0.98F, 0}, 2.15F, turn}, {330, 600}), clip.Name.toStdString());
+    }
+  }
+  return sheet;
+}
+
 /// The wearable with plain clothes around it, but none over it.
 Look Showing(const WearableInfo& info, BodyType body) {
   const std::string& kind = info.Subcategory;
@@ -144,6 +167,7 @@ Look Showing(const WearableInfo& info, BodyType body) {
   const bool undressed = kind.starts_with("underwear");
   add("eyebrows", true);
   add("hair", kind != "hat", female ? 4 : 1);
+  if (kind == "hat") look.Wearables.emplace_back(kHairUnderHats);
   add("underwearTop", undressed && female);
   add("underwearBottom", undressed);
   add("shirt", !undressed && kind != "dress" && (info.Layer == 0 || !info.Closed));
@@ -159,6 +183,7 @@ Sheet Worn(Studio& studio, const std::string& subcategory) {
   const std::set<std::string> onFeet = {"shoes", "socks"};
   Shot shot = kWholeFigure;
   if (onHead.contains(subcategory)) shot = kPortrait;
+  if (subcategory == "hat") shot = {{0, 1.5F, 0}, 0.72F, 0, 2};
   if (onFeet.contains(subcategory)) shot = {{0, 0.2F, 0}, 0.62F, 0, 12};
   const QSize size = shot.Height < 1 ? kSquare : QSize(330, 560);
 
@@ -219,7 +244,7 @@ Sheet Video(Studio& studio) {
 
 void WriteContactSheets(const QString& directory, const QStringList& only) {
   std::map<QString, std::function<Sheet(Studio&)>> sheets = {
-      {"bodies", Bodies}, {"faces", Faces}, {"outfits", Outfits}, {"thumbnails", Thumbnails}, {"video", Video}};
+      {"accessories", Accessories}, {"bodies", Bodies}, {"faces", Faces}, {"outfits", Outfits}, {"thumbnails", Thumbnails}, {"video", Video}};
   for (const WearableInfo& info : ListWearables()) {
     sheets["worn-" + QString::fromStdString(info.Subcategory)] = [&info](Studio& studio) {
       return Worn(studio, info.Subcategory);

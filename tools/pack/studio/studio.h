@@ -21,6 +21,9 @@ struct Look {
   std::vector<std::string> Without;
 };
 
+/// The hairstyle that the wardrobe rules put under every hat.
+inline constexpr char kHairUnderHats[] = "hair-0026-buzz_skin0000";
+
 /// What the camera takes in.
 struct Shot {
   glm::vec3 Target{0, 0.84F, 0};

@@ -13,6 +13,7 @@ namespace {
 
 constexpr QSize kWearableSize(512, 512);  // The store shows these large.
 constexpr QSize kFaceSize(256, 256);
+constexpr char kShortHair[] = "hair-0056-tikTok_skin0000";
 
 /// Close-ups, by face part or subcategory.
 const std::map<std::string_view, Shot> kCloseUps = {
@@ -75,6 +76,8 @@ QImage WearableThumbnail(Studio& studio, const WearableInfo& wearable) {
     if (!onHead || (part.Name == "body" && closeUp == kCloseUps.end())) look.Without.push_back(part.Name);
   }
   look.Wearables.push_back(wearable.Id);
+  if (kind == "hat") look.Wearables.emplace_back(kHairUnderHats);
+  if (IsOneOf(kind, {"facialHair", "glasses", "mask"})) look.Wearables.emplace_back(kShortHair);
   look.Hair = 2;
   studio.Dress(look);
   StandStraight(studio);

@@ -80,6 +80,20 @@ Path Resampled(const Path& path, float step) {
   });
 }
 
+Path Ironed(Path path) {
+  const bool closed = IsClosed(path);
+  const std::size_t last = path.size() - 1;
+  // Each pull towards the neighbours is followed by a push that undoes the shrinking.
+  for (const float pull : {0.5F, -0.53F, 0.5F, -0.53F, 0.5F, -0.53F}) {
+    const Path before = path;
+    for (std::size_t i = closed ? 0 : 1; i < last; ++i) {
+      path[i] = glm::mix(before[i], (before[(i + last - 1) % last] + before[i + 1]) / 2.0F, pull);
+    }
+    if (closed) path.back() = path.front();
+  }
+  return path;
+}
+
 vec3 TangentAt(const Path& path, std::size_t i) {
   const std::size_t last = path.size() - 1;
   if ((i == 0 || i == last) && IsClosed(path)) return glm::normalize(path[1] - path[last - 1]);

@@ -42,6 +42,9 @@ Path Spline(const Path& points, int segments);
 /// The same line in even steps of about `step`.
 Path Resampled(const Path& path, float step);
 
+/// The same line with its kinks taken out, and hardly shorter. An open one keeps its ends.
+Path Ironed(Path path);
+
 /// The direction of the path at its `i`th point.
 vec3 TangentAt(const Path& path, std::size_t i);
 

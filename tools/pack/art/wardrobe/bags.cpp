@@ -6,14 +6,15 @@ namespace {
 
 /// Bags are not deformed, so their straps lie where a jacket's surface would be.
 Field Coated(const Figure& figure) {
-  return [&figure](vec3 p) { return figure.Torso(p, 1) - Mix(0.039F, 0.026F, Ramp(0.9F, 1.2F, p.y)); };
+  return [&figure](vec3 p) { return figure.Torso(p, 1) - Mix(0.041F, 0.025F, Ramp(0.95F, 1.23F, p.y)); };
 }
 
-/// A strap laid round the trunk through points that need only be near it.
+/// A strap laid round the trunk through points that need only be near it. It is padded, to show above a quilted jacket
+/// and yet come close to a shirt.
 Mesh Strap(const Figure& figure, const Path& through, float width, int segments) {
   const Field coat = Coated(figure);
   return Tube(Trace(segments, [&](float t) { return Project(coat, SplineAt(through, t)); }),
-              {.Radius = width / 2, .Flatness = 0.3F, .Up = [&](vec3 p) { return NormalOf(coat, p); }, .Sides = 6});
+              {.Radius = width / 2, .Flatness = 0.018F / width, .Up = [&](vec3 p) { return NormalOf(coat, p); }, .Sides = 6});
 }
 
 /// A box with every edge well rounded.
@@ -42,7 +43,8 @@ Shape Backpack(const Figure& figure) {
                  {.Radius = 0.003F, .Sides = 4}) +
                 Bead({0.04, 0.976, back - 0.086F}, {0.006, 0.013, 0.004}, 6),
             Paint::Accent);
-  shape.Add(Paired(Strap(figure, strap, 0.028F, 21)), Paint::Trim);
+  shape.Follows = Rig::Cloth;
+  shape.Add(Paired(Strap(figure, strap, 0.038F, 21)), Paint::Trim);
   return shape;
 }
 
@@ -54,27 +56,31 @@ Shape Satchel(const Figure& figure) {
   const Warp hung = [at](vec3 p) { return at + vec3(0.95F * p.x + 0.3F * p.z, p.y, 0.95F * p.z - 0.3F * p.x); };
   Shape shape{Rig::Trunk};
   shape.Add(Warped(Cushion(vec3(0), {0.066, 0.052, 0.024}, 21), hung), Paint::Main, Surface::Glossy);
-  shape.Add(Warped(Cushion({0, 0.022, 0.004}, {0.068, 0.034, 0.026}, 21), hung) + Strap(figure, strap, 0.018F, 36),
-            Paint::Trim, Surface::Glossy);
+  shape.Add(Warped(Cushion({0, 0.022, 0.004}, {0.068, 0.034, 0.026}, 21), hung), Paint::Trim, Surface::Glossy);
   shape.Add(Bead(hung({0, -0.004, 0.026}), {0.01, 0.01, 0.006}, 9), Paint::Accent, Surface::Metal);
+  shape.Follows = Rig::Cloth;
+  shape.Add(Strap(figure, strap, 0.026F, 36), Paint::Trim, Surface::Glossy);
   return shape;
 }
 
 Shape Wings(const Figure& figure) {
   const vec3 root(0.02, 1.07, -figure.Draped.Back(1.07F) - 0.035F);
-  const auto feather = [&](vec3 reach, float width) {
-    const Path quill = {root, root + reach * 0.5F + vec3(0, 0.03, -0.012), root + reach};
-    return Tube(Spline(quill, 7), {{{0, 0.35F * width}, {0.65, width}, {1.08, 0.3F * width}},
-                                   0.32F,
-                                   [](vec3) { return vec3(-0.3, 0, 1); },
-                                   8,
-                                   0.8F});
+  // The feathers hang from an arm that arches up and out from the shoulder blade.
+  const Path arm = {root, root + vec3(0.1, 0.11, -0.05), root + vec3(0.22, 0.2, -0.085), root + vec3(0.35, 0.23, -0.1)};
+  const auto plume = [](const Path& quill, const Curve& width, float flatness) {
+    return Tube(quill, {width, flatness, [](vec3) { return vec3(0.3, 0, 1); }, 8, 1});
   };
+  const auto feather = [&](float along, float length, float width) {
+    const float angle = Mix(-1.45F, -0.3F, along);
+    const vec3 from = SplineAt(arm, along);
+    const vec3 reach = length * vec3(std::cos(angle), std::sin(angle), -0.25F * std::cos(angle));
+    return plume(Spline({from, from + reach}, 3), {{0, 0.6F * width}, {0.65, width}, {1, 0.8F * width}}, 0.3F);
+  };
+  Mesh feathers;
+  for (const float along : {0.16F, 0.32F, 0.48F, 0.64F, 0.8F}) feathers += feather(along, 0.14F + 0.04F * along, 0.049F);
   Shape shape{Rig::Trunk};
-  shape.Add(Paired(feather({0.37, 0.2, -0.11}, 0.046F) + feather({0.37, 0.08, -0.118}, 0.045F) +
-                   feather({0.32, -0.03, -0.11}, 0.042F)) +
-            Bead(root * vec3(0, 1, 1), {0.05, 0.045, 0.03}));
-  shape.Add(Paired(feather({0.24, -0.11, -0.092}, 0.038F) + feather({0.14, -0.15, -0.064}, 0.033F)), Paint::Trim);
+  shape.Add(Paired(plume(Spline(arm, 8), {{0, 0.03}, {0.45, 0.056}, {1, 0.03}}, 0.5F)));
+  shape.Add(Paired(feathers), Paint::Trim);
   return shape;
 }
 
@@ -87,7 +93,7 @@ std::vector<Design> Bags() {
        "Keys, coins and nothing else.",
        Satchel,
        {{"Leather Satchel", 0xB8703C, 0x8A4E28, 0xF2C45A}, {"Bubblegum Satchel", 0xFFB3CF, 0xF2649A, 0xF2C45A}}},
-      {"bag-0090-wings", "They hold nothing, and are worth it.", Wings, {{"Angel Wings", 0xFFFFFF, 0xD9CCFA}}},
+      {"bag-0090-wings", "They hold nothing, and are worth it.", Wings, {{"Angel Wings", 0xF0E8FF, 0xC4AEF8}}},
   };
 }
 

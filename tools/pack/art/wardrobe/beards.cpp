@@ -64,7 +64,7 @@ Shape Handlebar(const Figure& figure) {
 
 std::vector<Design> Beards() {
   return {
-      {"facialHair-0052-full", "Warm in winter, wise all year.", Beard(0.009F, 0.026F, true), {{"Full Beard"}}},
+      {"facialHair-0052-full", "Warm in winter, wise all year.", Beard(0.008F, 0.018F, true), {{"Full Beard"}}},
       {"facialHair-0053-trimmed", "Close and tidy along the jaw.", Beard(0.005F, 0.002F, false), {{"Trimmed Beard"}}},
       {"facialHair-0054-goatee", "For stroking thoughtfully.", Goatee, {{"Goatee"}}},
       {"facialHair-0055-handlebar", "Waxed, curled and proud.", Handlebar, {{"Handlebar"}}},

@@ -13,7 +13,7 @@ Mesh Cloth::Edge(const Field& cut, const Hem& hem) const {
   for (const Path& border : BordersAlong(fabric_, cut)) {
     // Short borders are tight curves, and need shorter steps.
     const bool tight = Resampled(border, 0.01F).size() < 45;
-    mesh += EdgeAlong(Resampled(border, hem.Ribbed || tight ? 0.0125F : 0.019F), hem);
+    mesh += EdgeAlong(Ironed(Resampled(border, hem.Ribbed || tight ? 0.0125F : 0.019F)), hem);
   }
   return mesh;
 }
@@ -25,7 +25,7 @@ Mesh Cloth::EdgeAlong(const Path& border, const Hem& hem) const {
                                      {-roll, hem.Lift * 0.25F - 0.0008F, 0.88F},
                                      {roll * 0.3F, hem.Lift, 1},
                                      {hem.Width - roll, hem.Lift, 1},
-                                     {hem.Width, -0.0008F, 0.55F}};
+                                     {hem.Width, -0.0018F, 0.55F}};
   const Field skin = figure_.SkinField();
   const int last = static_cast<int>(border.size()) - 1;
   // Where the edge does not go all the way round, the end of a lining would show.

@@ -30,33 +30,37 @@ Field Last(const Figure& figure) {
     const float heel = Ellipsoid(p, {0.11, 0.025, -0.014}, {0.05, 0.06, 0.054});
     const float vamp = Limb(p, {0.11, 0.055, 0.005}, {0.115, 0.018, 0.105}, 0.043F, 0.04F);
     const float toe = Ellipsoid(p, {0.115, 0.012, 0.092}, {0.056, 0.042, 0.068});
-    return Blend(Blend(Blend(shaft, heel, 0.02F), vamp, 0.03F), toe, 0.03F);
+    const float arch = Limb(p, {0.11, 0.014, -0.01}, {0.114, 0.012, 0.08}, 0.044F, 0.046F);
+    return Blend(Blend(Blend(shaft, heel, 0.02F), Blend(vamp, arch, 0.015F), 0.03F), toe, 0.03F);
   };
 }
 
 Mesh Sole(const Field& last, float height) {
-  // The cross-section as (distance out from the upper, height), from under the foot to the welt.
-  const std::array<vec2, 6> section = {
-      {{-0.045, -0.005}, {0.001, -0.005}, {0.005, 0}, {0.005, height - 0.004F}, {0.002, height}, {-0.008, height}}};
+  // The cross-section as (distance out from the upper, height), from the tread to the welt.
+  const std::array<vec2, 5> section = {
+      {{0.001, -0.005}, {0.005, 0}, {0.005, height - 0.004F}, {0.002, height}, {-0.016, height}}};
   return Sheet(28, 5, [&](float u, float v) {
     const vec2 turn(std::sin(2 * kPi * glm::fract(u)), std::cos(2 * kPi * glm::fract(u)));
-    const vec3 edge = Exit(last, {0.112, 0.016, 0.04F + 0.05F * turn.y}, {turn.x, 0, turn.y});
-    const vec2 step = section.at(std::lround(v * 5));
+    const vec3 middle(0.112, 0.016, 0.04F + 0.05F * turn.y);
+    if (v == 0) return Vertex{{middle.x, section.front().y, middle.z}};
+    const vec3 edge = Exit(last, middle, {turn.x, 0, turn.y});
+    const vec2 step = section.at(std::lround(v * 5) - 1);
     return Vertex{{edge.x + turn.x * step.x, step.y, edge.z + turn.y * step.x}};
   });
 }
 
 /// Bars across the instep and up the shin, `count` of them from the toes.
 Mesh Laces(const Field& last, int count) {
-  const Path tongue = {{0.114, 0.03, 0.075}, {0.112, 0.045, 0.03}, {0.11, 0.09, 0}, {0.108, 0.15, -0.005}};
+  const Path tongue = {{0.114, 0.03, 0.078}, {0.112, 0.045, 0.03}, {0.11, 0.09, 0}, {0.108, 0.17, -0.005}};
+  const auto front = [&](float along) {
+    const float lean = Mix(1.15F, 0.1F, Ramp(0.1F, 0.75F, along));
+    return Exit(last, SplineAt(tongue, along), {0, std::sin(lean), std::cos(lean)});
+  };
+  const Path places = Resampled(Trace(24, front), 0.0175F);
   Mesh laces;
   for (int i = 0; i < count; ++i) {
-    const float along = 0.15F * static_cast<float>(i);
-    const float lean = Mix(1.15F, 0.1F, Ramp(0.1F, 0.75F, along));
-    const auto across = [&](float t) {
-      return Exit(last, SplineAt(tongue, along), glm::normalize(vec3(t - 0.5F, std::sin(lean), std::cos(lean))));
-    };
-    laces += Tube(Trace(3, across), {.Radius = 0.004F, .Sides = 5});
+    const auto across = [&](float t) { return Project(last, places.at(i) + vec3(0.04F * (t - 0.5F), 0, 0)); };
+    laces += Tube(Trace(3, across), {.Radius = 0.0038F, .Sides = 5});
   }
   return laces;
 }

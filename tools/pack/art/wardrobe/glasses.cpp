@@ -42,11 +42,11 @@ auto Frames(Outline lens, float thickness, Surface material, bool tinted) {
 }  // namespace
 
 std::vector<Design> Glasses() {
-  const Outline wayfarer = Softened({{0.054, 0.036}, {-0.047, 0.033}, {-0.04, -0.036}, {0.043, -0.036}}, 0.024F);
+  const Outline wayfarer = Softened({{0.06, 0.04}, {-0.052, 0.036}, {-0.044, -0.04}, {0.05, -0.04}}, 0.032F);
   return {
       {"glasses-0076-round",
        "Thin gold wire, well read.",
-       Frames(Oval({0.049, 0.046}, 28), 0.0026F, Surface::Metal, false),
+       Frames(Oval({0.049, 0.046}, 28), 0.0032F, Surface::Metal, false),
        {{"Round Glasses", 0xE3B04B}}},
       {"glasses-0077-square",
        "Thick frames for clear thinking.",

@@ -36,13 +36,13 @@ Mesh Curtain(float from, const Curve& end, float curl) {
     const float girth =
         rounded(fromFace) * rounded(std::min(fromTip * 8, 1.0F)) * Mix(0.5F, 1, swell * Ramp(1.05F, 0.7F, fromTip));
     const float around = Mix(from, 360 - from, across);
-    const float bottom = end(180 - std::abs(180 - around)) + 7 * (1 - swell) * (1 - swell) + 4 * (1 - swell);
+    const float bottom = end(180 - std::abs(180 - around)) + 3 * (1 - swell) * (1 - swell) + 2 * (1 - swell);
     return Falling(around, Mix(bottom, 90, fromTip),
                    lift(1 - fromTip) + (row < 0 ? 0.003F - 0.033F * girth : 0.024F * girth));
   });
   for (Vertex& vertex : mesh.Vertices) {
     const vec3 outwards = glm::normalize(vertex.Position - vec3(0, std::min(vertex.Position.y, kSkullCentre.y), 0));
-    vertex.Tint *= Mix(0.4F, 1, Ramp(-0.8F, 0.2F, glm::dot(vertex.Normal, outwards)));
+    vertex.Tint *= Mix(0.62F, 1, Ramp(-0.8F, 0.2F, glm::dot(vertex.Normal, outwards)));
   }
   return mesh;
 }

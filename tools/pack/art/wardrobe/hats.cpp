@@ -59,7 +59,7 @@ Shape BallCap(const Figure& /*figure*/) {
   const auto peak = [](float u, float v) {
     const float x = 2 * u - 1;
     const float reach = 0.112F * (1 - v) * std::pow(std::max(1 - x * x, 0.0F), 0.6F);
-    return OnCrown(1 + 0.2F * x, 0.02F, 0.012F) + reach * vec3(0.3F * x, 0.12F - 0.5F * x * x, 1);
+    return OnCrown(1 + 0.2F * x, -0.02F, 0.012F) + reach * vec3(0.3F * x, 0.12F - 0.5F * x * x, 1);
   };
   const Field front = [&](vec3 p) { return Ellipsoid(p, kSkullCentre, kSkullRadii) - 0.026F; };
   Shape shape{Rig::Head};
@@ -83,19 +83,21 @@ Shape Bucket(const Figure& /*figure*/) {
 
 Shape SunHat(const Figure& /*figure*/) {
   const Warp floppy = [](vec3 p) {
-    return p + vec3(0, 0.011F * Ramp(0.18F, 0.3F, glm::length(vec2(p.x, p.z))) * std::cos(5 * std::atan2(p.x, p.z)), 0);
+    return p + vec3(0, 0.012F * Ramp(0.18F, 0.3F, glm::length(vec2(p.x, p.z))) * std::cos(3 * std::atan2(p.x, p.z)), 0);
   };
   Mesh flower;
   for (const vec2 petal : Oval(vec2(0.021F), 5)) flower += Bead({petal.x, 0, petal.y}, {0.016, 0.006, 0.016}, 9);
   const vec3 pinned(0.125, 0.032, 0.135);
   Shape shape{Rig::Head};
   shape.Add(Worn(
-      Warped(Turned({{0.295, -0.018}, {0.235, -0.002}, {0.174, 0.002}}, 4) + Rim(0.295F, -0.019F, 0.005F), floppy) +
+      Warped(Turned({{0.285, -0.034}, {0.23, -0.008}, {0.16, 0.003}}, 4) + Rim(0.285F, -0.035F, 0.005F), floppy) +
       Turned({{0.176, 0}, {0.166, 0.06}, {0.135, 0.118}, {0.07, 0.148}, {0, 0.154}}, 10)));
   shape.Add(Worn(Ribbon(0.181F) + Placed(Bead({0, 0.005, 0}, {0.011, 0.008, 0.011}, 9), pinned, pinned)), Paint::Trim);
   shape.Add(Worn(Placed(flower, pinned, pinned)), Paint::Accent);
   return shape;
 }
+
+constexpr std::uint32_t kWizardBlue = 0x43359E;
 
 Shape WizardHat(const Figure& /*figure*/) {
   const Warp droop = [](vec3 p) {
@@ -104,7 +106,9 @@ Shape WizardHat(const Figure& /*figure*/) {
   };
   const Mesh cone = Turned({{0.177, 0}, {0.155, 0.07}, {0.108, 0.145}, {0.05, 0.225}, {0, 0.3}}, 16);
   Shape shape{Rig::Head};
-  shape.Add(Worn(Warped(cone, droop) + Turned({{0.265, 0}, {0.22, -0.004}, {0.174, 0.002}}, 3)));
+  shape.Add(Worn(Warped(cone, droop)));
+  // A print is wrapped round the head, and would be smeared across anything level.
+  shape.Add(Worn(Turned({{0.265, 0}, {0.22, -0.004}, {0.16, 0.002}}, 3)), kWizardBlue);
   shape.Add(Worn(Rim(0.265F, -0.001F, 0.005F) + Ribbon(0.181F) + Bead(droop({0, 0.3, 0}), vec3(0.016F))), Paint::Trim);
   return shape;
 }
@@ -144,12 +148,12 @@ std::vector<Design> Hats() {
       {"hat-0072-bucket",
        "Festival season never ends.",
        Bucket,
-       {{"Bucket Hat", 0xA9E3C4, 0xFFFFFF, 0, Pattern::Gingham}}},
+       {{"Bucket Hat", 0x5CC79A, 0xFFFFFF, 0, Pattern::Gingham}}},
       {"hat-0073-sun", "Your own patch of shade.", SunHat, {{"Sun Hat", 0xEBCB8B, 0xF2647C, 0xFFFFFF}}},
       {"hat-0074-wizard",
        "Spells sold separately.",
        WizardHat,
-       {{"Wizard Hat", 0x43359E, 0xFFD45E, 0xFFFFFF, Pattern::Stars}}},
+       {{"Wizard Hat", kWizardBlue, 0xFFD45E, 0xFFFFFF, Pattern::Stars}}},
       {"hat-0075-crown", "Heavy is the head, but only a little.", Crown, {{"Golden Crown", 0xFFC845, 0, 0xE5304F}}},
   };
 }

@@ -95,7 +95,7 @@ std::vector<Design> Jewellery() {
   return {
       {"earrings-0082-pearls",
        "Small, round and always right.",
-       Earrings({}, Bead(kOffLobe * 0.009F, vec3(0.0085F))),
+       Earrings({}, Bead(kOffLobe * 0.011F, vec3(0.011F))),
        {{"Pearl Studs", 0, 0, 0xFFF6EE}}},
       {"earrings-0083-hoops",
        "The bigger the hoop, the better the day.",

@@ -17,9 +17,10 @@ Mesh Piping(const Cloth& cloth, const Field& cut, float step) {
 }
 
 Shape FaceMask(const Figure& figure) {
-  // It is tented over the largest nose, and stands off the cheeks by the depth of a beard.
+  // It is tented over the largest nose, and stands off the cheeks and the chin by the depth of a beard.
   const Field form = [&figure](vec3 p) {
-    return Blend(figure.Head(p) - 0.0105F, Ellipsoid(p, {0, 1.36, 0.145}, {0.055, 0.055, 0.058}), 0.06F);
+    const float beard = 0.0115F + 0.02F * Bump(glm::distance(p, vec3(0, 1.24, 0.125)), 0.15F);
+    return Blend(figure.Head(p) - beard, Ellipsoid(p, {0, 1.36, 0.145}, {0.055, 0.055, 0.058}), 0.06F);
   };
   const Field edge = [](vec3 p) {
     const float top = p.y - 1.373F - 0.02F * Bump(p.x, 0.06F);

@@ -62,7 +62,7 @@ Shape Pullover(const Figure& figure) {
       {{0.056, 0.042}, {-0.056, 0.042}, {-0.088, -0.015}, {-0.084, -0.04}, {0.084, -0.04}, {0.088, -0.015}}, 0.008F);
   Shape shape = Begun(top);
   shape.Add(Darker(Ribbing(top), 0.88F) + top.Body.Edge(top.Neckline) + Hood(figure, 0.004F));
-  shape.Add(Darker(Patch(top.Body.Form(), pouch, {{0, 0.885}, 0.005F}), 0.9F));
+  shape.Add(Darker(Patch(top.Body.Form(), pouch, {{0, 0.885}, 0.005F}), 0.78F));
   shape.Add(Drawstrings(top, 0.024F), Paint::Trim);
   return shape;
 }
@@ -73,7 +73,7 @@ Shape ZipHoodie(const Figure& figure) {
       Softened({{0.006, 0.04}, {-0.026, 0.04}, {-0.022, -0.034}, {0.034, -0.034}, {0.034, -0.01}}, 0.007F);
   Shape shape = Begun(top);
   shape.Add(Darker(Ribbing(top), 0.88F) + top.Body.Edge(top.Neckline, kFacing) + Hood(figure, 0.046F));
-  shape.Add(Darker(Paired(Patch(top.Body.Form(), pocket, {{0.092, 0.88}, 0.004F})), 0.9F));
+  shape.Add(Darker(Paired(Patch(top.Body.Form(), pocket, {{0.092, 0.88}, 0.004F})), 0.78F));
   shape.Add(top.Body.Edge(top.Opening, {.Width = 0.008F, .Lift = 0.0032F}) + Drawstrings(top, 0.058F), Paint::Trim);
   return shape;
 }
@@ -93,7 +93,7 @@ Shape Cardigan(const Figure& figure) {
   Shape shape = Begun(top);
   shape.Add(Ribbing(top) + top.Body.Edge(top.Neckline, band) + top.Body.Edge(top.Opening, band), Paint::Trim);
   shape.Add(Darker(
-      Paired(Patch(top.Body.Form(), RoundedRectangle({0.028, 0.028}, 0.003F, 0.012F), {{0.1, 0.86}, 0.004F})), 0.9F));
+      Paired(Patch(top.Body.Form(), RoundedRectangle({0.028, 0.028}, 0.003F, 0.012F), {{0.1, 0.86}, 0.004F})), 0.78F));
   shape.Add(top.Body.Buttons({{0.039, 1.02}, {0.043, 0.94}, {0.047, 0.86}}, 0.0075F, 0.004F), Paint::Accent,
             Surface::Glossy);
   return shape;

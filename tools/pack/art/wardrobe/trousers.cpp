@@ -33,9 +33,9 @@ void AddFivePockets(Shape& shape, const Legs& legs, Paint stitching) {
       Softened({{0.03, 0.028}, {-0.03, 0.028}, {-0.028, -0.02}, {0, -0.034}, {0.028, -0.02}}, 0.005F);
   shape.Add(cloth.Edge(legs.Waist, kWaistband) +
             Darker(Paired(Patch(cloth.Form(), pocket, {{0.064, 0.775}, 0.0025F, -1})), 0.88F));
-  const Mesh stitches =
-      Paired(Tube(Drawn(cloth.Form(), {{0.07, 0.846}, {0.085, 0.805}, {0.132, 0.79}}, 8), thread)) +
-      Tube(Drawn(cloth.Form(), {{0.018, 0.845}, {0.018, 0.79}, {0.015, 0.765}, {0, 0.75}}, 8), thread);
+  const Mesh stitches = Paired(Tube(Drawn(cloth.Form(), {{0.07, 0.846}, {0.085, 0.812}, {0.128, 0.803}}, 8), thread));
+  // Most tops hide all but the end of the fly, which in bright thread would look like a loose end.
+  shape.Add(Darker(Tube(Drawn(cloth.Form(), {{0, 0.845}, {0, 0.76}}, 6), thread), 0.55F));
   shape.Add(Darker(stitches, stitching == Paint::Main ? 0.55F : 1), stitching);
   shape.Add(Darker(cloth.Seam(BehindLeg, {InsideLeg})));
   shape.Add(cloth.Buttons({{0, 0.857}}, 0.0065F, 0.001F), 0xD9A85B, Surface::Metal);
