@@ -244,7 +244,8 @@ Sheet Video(Studio& studio) {
 
 void WriteContactSheets(const QString& directory, const QStringList& only) {
   std::map<QString, std::function<Sheet(Studio&)>> sheets = {
-      {"accessories", Accessories}, {"bodies", Bodies}, {"faces", Faces}, {"outfits", Outfits}, {"thumbnails", Thumbnails}, {"video", Video}};
+      {"accessories", Accessories}, {"bodies", Bodies},         {"faces", Faces},
+      {"outfits", Outfits},         {"thumbnails", Thumbnails}, {"video", Video}};
   for (const WearableInfo& info : ListWearables()) {
     sheets["worn-" + QString::fromStdString(info.Subcategory)] = [&info](Studio& studio) {
       return Worn(studio, info.Subcategory);

@@ -13,8 +13,9 @@ Field Coated(const Figure& figure) {
 /// and yet come close to a shirt.
 Mesh Strap(const Figure& figure, const Path& through, float width, int segments) {
   const Field coat = Coated(figure);
-  return Tube(Trace(segments, [&](float t) { return Project(coat, SplineAt(through, t)); }),
-              {.Radius = width / 2, .Flatness = 0.018F / width, .Up = [&](vec3 p) { return NormalOf(coat, p); }, .Sides = 6});
+  return Tube(
+      Trace(segments, [&](float t) { return Project(coat, SplineAt(through, t)); }),
+      {.Radius = width / 2, .Flatness = 0.018F / width, .Up = [&](vec3 p) { return NormalOf(coat, p); }, .Sides = 6});
 }
 
 /// A box with every edge well rounded.
@@ -77,7 +78,8 @@ Shape Wings(const Figure& figure) {
     return plume(Spline({from, from + reach}, 3), {{0, 0.6F * width}, {0.65, width}, {1, 0.8F * width}}, 0.3F);
   };
   Mesh feathers;
-  for (const float along : {0.16F, 0.32F, 0.48F, 0.64F, 0.8F}) feathers += feather(along, 0.14F + 0.04F * along, 0.049F);
+  for (const float along : {0.16F, 0.32F, 0.48F, 0.64F, 0.8F})
+    feathers += feather(along, 0.14F + 0.04F * along, 0.049F);
   Shape shape{Rig::Trunk};
   shape.Add(Paired(plume(Spline(arm, 8), {{0, 0.03}, {0.45, 0.056}, {1, 0.03}}, 0.5F)));
   shape.Add(Paired(feathers), Paint::Trim);

@@ -89,9 +89,9 @@ Shape SunHat(const Figure& /*figure*/) {
   for (const vec2 petal : Oval(vec2(0.021F), 5)) flower += Bead({petal.x, 0, petal.y}, {0.016, 0.006, 0.016}, 9);
   const vec3 pinned(0.125, 0.032, 0.135);
   Shape shape{Rig::Head};
-  shape.Add(Worn(
-      Warped(Turned({{0.285, -0.034}, {0.23, -0.008}, {0.16, 0.003}}, 4) + Rim(0.285F, -0.035F, 0.005F), floppy) +
-      Turned({{0.176, 0}, {0.166, 0.06}, {0.135, 0.118}, {0.07, 0.148}, {0, 0.154}}, 10)));
+  shape.Add(
+      Worn(Warped(Turned({{0.285, -0.034}, {0.23, -0.008}, {0.16, 0.003}}, 4) + Rim(0.285F, -0.035F, 0.005F), floppy) +
+           Turned({{0.176, 0}, {0.166, 0.06}, {0.135, 0.118}, {0.07, 0.148}, {0, 0.154}}, 10)));
   shape.Add(Worn(Ribbon(0.181F) + Placed(Bead({0, 0.005, 0}, {0.011, 0.008, 0.011}, 9), pinned, pinned)), Paint::Trim);
   shape.Add(Worn(Placed(flower, pinned, pinned)), Paint::Accent);
   return shape;
