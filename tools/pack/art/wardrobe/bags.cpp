@@ -69,19 +69,20 @@ Shape Wings(const Figure& figure) {
   // The feathers hang from an arm that arches up and out from the shoulder blade.
   const Path arm = {root, root + vec3(0.1, 0.11, -0.05), root + vec3(0.22, 0.2, -0.085), root + vec3(0.35, 0.23, -0.1)};
   const auto plume = [](const Path& quill, const Curve& width, float flatness) {
-    return Tube(quill, {width, flatness, [](vec3) { return vec3(0.3, 0, 1); }, 8, 1});
+    return Tube(quill, {width, flatness, [](vec3) { return vec3(0.3, 0, 1); }, 10, 1});
   };
   const auto feather = [&](float along, float length, float width) {
-    const float angle = Mix(-1.45F, -0.3F, along);
+    const float angle = Mix(-1.5F, -0.25F, along);
     const vec3 from = SplineAt(arm, along);
     const vec3 reach = length * vec3(std::cos(angle), std::sin(angle), -0.25F * std::cos(angle));
-    return plume(Spline({from, from + reach}, 3), {{0, 0.6F * width}, {0.65, width}, {1, 0.8F * width}}, 0.3F);
+    const Path quill = Spline({from, from + reach * 0.5F - vec3(0.008, 0.012, 0), from + reach}, 8);
+    return plume(quill, {{0, 0.5F * width}, {0.5, width}, {0.85, 0.7F * width}, {1.1, 0}}, 0.3F);
   };
   Mesh feathers;
   for (const float along : {0.16F, 0.32F, 0.48F, 0.64F, 0.8F})
-    feathers += feather(along, 0.14F + 0.04F * along, 0.049F);
+    feathers += feather(along, 0.17F + 0.05F * along, 0.048F);
   Shape shape{Rig::Trunk};
-  shape.Add(Paired(plume(Spline(arm, 8), {{0, 0.03}, {0.45, 0.056}, {1, 0.03}}, 0.5F)));
+  shape.Add(Paired(plume(Spline(arm, 12), {{0, 0.03}, {0.45, 0.06}, {0.8, 0.05}, {1.1, 0.008}}, 0.5F)));
   shape.Add(Paired(feathers), Paint::Trim);
   return shape;
 }
@@ -95,7 +96,7 @@ std::vector<Design> Bags() {
        "Keys, coins and nothing else.",
        Satchel,
        {{"Leather Satchel", 0xB8703C, 0x8A4E28, 0xF2C45A}, {"Bubblegum Satchel", 0xFFB3CF, 0xF2649A, 0xF2C45A}}},
-      {"bag-0090-wings", "They hold nothing, and are worth it.", Wings, {{"Angel Wings", 0xF0E8FF, 0xC4AEF8}}},
+      {"bag-0090-wings", "They hold nothing, and are worth it.", Wings, {{"Angel Wings", 0xE4DAFF, 0xC4AEF8}}},
   };
 }
 
