@@ -13,6 +13,11 @@ std::optional<QString> SignedInUser() {
   return Context().AccountService().KivosUserId();
 }
 
+// A pack that was bought with nobody signed in goes to the first who is.
+bool IsDueToSignedInUser(const IPurchaseAdapter::Purchase& purchase) {
+  return purchase.Buyer.isEmpty() || purchase.Buyer == SignedInUser();
+}
+
 }  // namespace
 
 WalletService::WalletService() {
@@ -57,11 +62,9 @@ void WalletService::OnScreenView(const QString& /*screenName*/) {
 }
 
 Task<> WalletService::DepositUnconfirmed() {
-  const QString user = SignedInUser().value_or("");
-  if (user.isEmpty()) co_return;
+  if (SignedInUser().value_or("").isEmpty()) co_return;
   for (const auto& purchase : inAppPurchaseAdapter_.Unconfirmed()) {
-    // A pack that was bought with nobody signed in goes to the first who is.
-    if (purchase.Buyer == user || purchase.Buyer.isEmpty()) co_await Deposit(purchase);
+    if (IsDueToSignedInUser(purchase)) co_await Deposit(purchase);
   }
 }
 
@@ -71,6 +74,8 @@ Task<bool> WalletService::Deposit(IPurchaseAdapter::Purchase purchase) {
     return other.TransactionId == purchase.TransactionId;
   });
   if (depositedMeanwhile) co_return true;
+  // Someone else may have signed in while it waited for its turn.
+  if (!IsDueToSignedInUser(purchase)) co_return false;
 
   try {
     const Decimal amount = CoinProduct(purchase.Item).TotalCoins();

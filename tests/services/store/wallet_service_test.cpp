@@ -107,6 +107,21 @@ TEST_F(WalletServiceTest, APackPaidForBeforeACrashReachesItsBuyerAndNobodyElse) 
   EXPECT_EQ(Balance(), 820);
 }
 
+TEST_F(WalletServiceTest, APackThatWaitsItsTurnDoesNotGoToTheNextUser) {
+  Cloud.Break("GetWallet", {.What = Fault::Kind::Stall, .Times = 1});
+  Forget(Wallet->GetBalanceAsync());
+  ASSERT_TRUE(Cloud.WaitForRequests("GetWallet"));
+  const Task<bool> purchase = Wallet->TryCoinPurchaseAsync(Pack);
+  Context().AccountService().SignOut();
+  SignIn(Cloud.AddUser("grace@example.com"));
+
+  Cloud.Restore();
+  EXPECT_FALSE(Await(purchase));
+  EXPECT_EQ(Balance(), 500);
+  Restart(Ada);
+  EXPECT_EQ(Balance(), 820);
+}
+
 TEST_F(WalletServiceTest, ALostAnswerErrsInTheBuyersFavour) {
   Cloud.Break("DepositCoins", {.What = Fault::Kind::CutAnswer, .Times = 1});
   EXPECT_FALSE(Await(Wallet->TryCoinPurchaseAsync(Pack)));

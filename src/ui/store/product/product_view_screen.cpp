@@ -164,8 +164,8 @@ Task<> ProductViewScreen::BuyCoins(CoinProduct pack) {
 }
 
 void ProductViewScreen::ReportCancel() {
-  if (selectedStoreProduct_)
-    Context().EventBus().Fire(EventTypes::AssetPurchasedCancel, selectedStoreProduct_->ToJson());
+  if (!selectedStoreProduct_) return;
+  Context().EventBus().Fire(EventTypes::AssetPurchasedCancel, selectedStoreProduct_->ToJson());
 }
 
 Task<> ProductViewScreen::Close() {
