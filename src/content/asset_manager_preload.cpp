@@ -14,6 +14,16 @@ ResourceLocations ValuesOf(const QHash<QString, ResourceLocation>& locations) {
   return {locations.begin(), locations.end()};
 }
 
+/// Whether the download succeeded.
+Task<bool> Download(AssetService& assetService, const ResourceLocation& location) {
+  Completion<bool> download;
+  assetService.PreloadFromResourceLocations(
+      {location}, [download](const ResourceLocation&, bool succeeded) { download.Resolve(succeeded); });
+  // A download that cannot start is never reported, but it must count, or the bar would never fill.
+  if (!AssetService::IsValidResourceLocation({location})) download.Resolve(false);
+  return download.GetTask();
+}
+
 }  // namespace
 
 Task<> AssetManager::GetAvatarClosetAsync() {
@@ -102,12 +112,7 @@ Task<> AssetManager::Stream(ResourceLocations resources, std::size_t offset) {
 }
 
 Task<> AssetManager::PreloadOne(ResourceLocation location) {
-  Completion<bool> download;
-  assetService_.PreloadFromResourceLocations(
-      {location}, [download](const ResourceLocation&, bool succeeded) { download.Resolve(succeeded); });
-  // A download that cannot start is never reported, but it must count, or the bar would never fill.
-  if (!AssetService::IsValidResourceLocation({location})) download.Resolve(false);
-  if (!co_await download.GetTask()) ++failedItemsCount_;
+  if (!co_await Download(assetService_, location)) ++failedItemsCount_;
   LoggingErrors([&] { OnPreloadComplete(location); });
 }
 
