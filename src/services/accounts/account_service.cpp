@@ -98,7 +98,10 @@ Task<QString> AccountService::GetUserId() {
   if (userId_) co_return *userId_;
   if (kivosUserId_) co_return *kivosUserId_;
   try {
+    const Text askedAs = refreshToken_;
     const auto users = co_await Api::UserApi().GetUsersAsync();
+    // After another sign-in the answer names whoever was signed in before.
+    if (refreshToken_ != askedAs) co_return co_await GetUserId();
     if (!users) throw Client::ApiException(500, "The answer is empty.");
     kivosUserId_ = users->empty() ? "" : users->front().UserId.value_or("");
     co_return *kivosUserId_;

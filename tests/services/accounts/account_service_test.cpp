@@ -85,6 +85,19 @@ TEST_F(Accounts, OnlyAnAnswerIsRememberedAsTheUserId) {
   SignIn(Cloud.AddUser("bo@example.com"));  // Each checks that the id is the new user's.
 }
 
+TEST_F(Accounts, ALookupThatLandsLateDoesNotNameTheNextUser) {
+  const Account bo = Cloud.AddUser("bo@example.com");
+  ASSERT_EQ(Await(accounts.SignIn(ada.Username, ada.Password)), "");
+  Cloud.Break("GetUsers", {.What = Sandbox::Fault::Kind::Stall, .Times = 1});
+  const Task<QString> lookup = accounts.GetUserId();
+  ASSERT_TRUE(Cloud.WaitForRequests("GetUsers", 1));
+
+  ASSERT_EQ(Await(accounts.SignIn(bo.Username, bo.Password)), "");
+  Cloud.Restore();
+  Await(lookup);
+  EXPECT_EQ(Await(accounts.GetUserId()), bo.UserId);
+}
+
 TEST_F(Accounts, AHostsUserIsTakenOverOnlyWithAGoodToken) {
   EXPECT_EQ(SentKey(), Platform::Settings::Text("ApiKey"));
   EXPECT_FALSE(Await(accounts.Load(ada.UserId, "stale", "host-key")));
