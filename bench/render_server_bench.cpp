@@ -81,7 +81,8 @@ void FrameAgainstBareDraw(benchmark::State& state) {
 }
 BENCHMARK(FrameAgainstBareDraw)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// With next to nothing to draw, any wait for a tick or a poll would show: 60 Hz is 16.7 ms a frame.
+/// What is left without pixels: a tiny frame still pays for skinning and shadows. A refused job draws nothing but takes
+/// several frames, so any wait for a 60 Hz tick or a poll would show there.
 void TinyFrames(benchmark::State& state) {
   const World world;
   RenderHost host = world.StartServer();
