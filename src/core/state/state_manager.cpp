@@ -63,8 +63,11 @@ void KivosAppStateManager::MarkStateAsPermanent(const QString& stateId) {
   if (state == applicationStates_.end()) {
     return LogError("You're trying to mark not existing state " + stateId + " as permanent");
   }
-  StorePermanent(stateId, state->second);
+  CheckPermanent(stateId, state->second);
+  // Out of the per-run map first, so that a failed save leaves the id permanent only, as a successful one would.
+  State value = std::move(state->second);
   applicationStates_.erase(state);
+  StorePermanent(stateId, std::move(value));
 }
 
 void KivosAppStateManager::MarkStateAsNormal(const QString& stateId) {
@@ -119,10 +122,16 @@ State* KivosAppStateManager::FindPermanent(const QString& stateId) {
   return state != permanentStates_.end() ? &state->second : nullptr;
 }
 
+void KivosAppStateManager::CheckPermanent(const QString& stateId, const State& value) {
+  if (stateId == StateNames::UserToken && !std::holds_alternative<QString>(value)) {
+    throw Error("The user token must be text");
+  }
+  if (std::holds_alternative<TemporaryPasswordState>(value)) throw Error("A password cannot be a permanent state");
+}
+
 void KivosAppStateManager::StorePermanent(const QString& stateId, State value) {
-  if (stateId == StateNames::UserToken) {
-    const auto* token = std::get_if<QString>(&value);
-    if (!token) throw Error("The user token must be text");
+  CheckPermanent(stateId, value);
+  if (const auto* token = stateId == StateNames::UserToken ? std::get_if<QString>(&value) : nullptr) {
     // A token that an older file still holds is dropped once it is out of date or safe elsewhere.
     const State* filed = permanentStates_.contains(stateId) ? &permanentStates_[stateId] : nullptr;
     const bool kept = credentials_.Write(stateId, *token);
@@ -132,7 +141,6 @@ void KivosAppStateManager::StorePermanent(const QString& stateId, State value) {
     }
     return;
   }
-  if (std::holds_alternative<TemporaryPasswordState>(value)) throw Error("A password cannot be a permanent state");
   permanentStates_[stateId] = std::move(value);
   SavePermanentState();
 }

@@ -52,6 +52,9 @@ class KivosAppStateManager {
  private:
   State* Find(const QString& stateId);
   State* FindPermanent(const QString& stateId);
+  /// Throws `Error` for a value that cannot be permanent.
+  static void CheckPermanent(const QString& stateId, const State& value);
+  /// Throws only once the value is in the map, if it cannot be saved.
   void StorePermanent(const QString& stateId, State value);
   void MoveTokenOutOfFile();
 

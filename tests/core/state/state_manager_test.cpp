@@ -1,5 +1,8 @@
 #include "core/state/state_manager.h"
 
+#include <QDir>
+
+#include "core/state/state_file.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "support/runtime_test.h"
@@ -57,6 +60,27 @@ TEST_F(StateManagerTest, AnIdIsNeverOfBothKinds) {
                          "You already have non permanent state with key passing, use MarkStateAsPermanent",
                          "You're trying to mark not existing state kept as permanent",
                          "You're trying to mark not existing state passing as normal"}));
+}
+
+TEST_F(StateManagerTest, TheFileFollowsEachPermanentChangeAndNothingElse) {
+  auto& states = Restart();
+  states.SetPermanentState(UserSignedUp, true);
+  QFile::remove(file_);
+  states.RemovePermanentState(BirthdateNotSet);
+  states.RemoveState(UserSignedUp);
+  EXPECT_FALSE(QFile::exists(file_));
+  states.RemovePermanentState(UserSignedUp);
+  EXPECT_EQ(Platform::ReadFile(file_), EncodeStates({}));
+}
+
+TEST_F(StateManagerTest, AStateMarkedPermanentWhenTheSaveFailsIsPermanentOnly) {
+  auto& states = Restart();
+  states.SetState(HomeKivoSaved, "");
+  QDir().mkpath(file_);  // Nothing can replace a folder.
+  EXPECT_THROW(states.MarkStateAsPermanent(HomeKivoSaved), Error);
+  QDir(file_).removeRecursively();
+  states.RemovePermanentState(HomeKivoSaved);
+  EXPECT_FALSE(states.HasState(HomeKivoSaved));
 }
 
 TEST_F(StateManagerTest, ATemporaryPasswordChangesInPlaceAndNeverReachesTheFile) {
