@@ -45,6 +45,9 @@ class ServerApp : public IApp {
  public:
   /// The text of "serverSettings.json", or "" if it cannot be read.
   static QString ReadServerConfigFile();
+  /// The settings of that file; the defaults where it is missing or empty, or leaves a key out.
+  /// Throws `Error` for a text that is not JSON.
+  static Core::ServerSettings ReadServerSettings();
 
  private:
   Task<> StartUp() override;

@@ -19,14 +19,18 @@ QString ServerApp::ReadServerConfigFile() {
   }
 }
 
+Core::ServerSettings ServerApp::ReadServerSettings() {
+  const QString text = ReadServerConfigFile();
+  return text.isEmpty() ? Core::ServerSettings() : Json::FromFieldJson<Core::ServerSettings>(text);
+}
+
 Task<> ServerApp::StartUp() {
   Core::KivosAppContext& context = KivosAppContext();
   context.StartEventBus();
   const Task<> rendererConfigured =
       WhenAll(context.ConfigureCaptureCameraAsync(), context.ConfigureAlphaCaptureAsync());
 
-  const QString text = ReadServerConfigFile();
-  const auto settings = text.isEmpty() ? Core::ServerSettings() : Json::FromFieldJson<Core::ServerSettings>(text);
+  const Core::ServerSettings settings = ReadServerSettings();
   context.RendererMode = settings.Mode;
   context.StartTcpListenerService(settings.ServerTcpPort);
   ReportStatus(Core::RendererStatus::BUSY_INITIALIZING);
@@ -40,6 +44,7 @@ Task<> ServerApp::StartUp() {
       settings.ContentDirectory.isEmpty() ? "CloudFront" : settings.ContentDirectory);
   co_await context.AssetManager().InitializeContentConfiguration();
 
+  // The frame grabber takes its frame size from the render scene's manager, so it waits for the configurations.
   co_await rendererConfigured;
   context.StartFrameGrabber(settings.OutputDirectory);
   context.StartServerAnimationManager(settings.FrameRateMultiplier);
