@@ -8,7 +8,8 @@
 namespace Kivos::App {
 
 /// The start component: when it wakes it makes the app context and starts the mode. It owns both, so a scene load
-/// ends them. It must be the scene's first object, which makes it the first to wake and the last to go.
+/// ends them. Only the stage may come before it in its scene, so that the start-up finds the main camera; the objects
+/// that the services add are newer, so a scene load destroys them before their services.
 class AppLoader : public Engine::Component {
  public:
   using AppMode = Core::AppMode;

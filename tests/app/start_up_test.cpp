@@ -51,7 +51,7 @@ TEST_F(StartUpTest, ServerSettingsKeepTheDefaultsOfWhatTheyLeaveOut) {
 TEST_F(StartUpTest, ThePhoneAppStartsEachOfItsServices) {
   const Program program(AppMode::Game);
   Testing::Await(Started());
-  const Core::KivosAppContext& context = Context();
+  Core::KivosAppContext& context = Context();
   const std::pair<const char*, bool> kStarted[] = {
       {"camera manager", context.Find<Server::ICameraManager>() != nullptr},
       {"event bus", context.Find<Core::EventBus>() != nullptr},
@@ -81,6 +81,11 @@ TEST_F(StartUpTest, ThePhoneAppStartsEachOfItsServices) {
   const auto& roots = Engine::GameObject::Roots();
   EXPECT_NE(std::ranges::find(roots, "MainThreadDispatcher", &Engine::GameObject::Name), roots.end());
   EXPECT_TRUE(context.IsGameApp());
+
+  const UI::ScreenService* screens = context.Find<UI::ScreenService>();
+  const Task<> again = context.StartScreenService();
+  EXPECT_TRUE(again.IsDone());
+  EXPECT_EQ(context.Find<UI::ScreenService>(), screens);
   EXPECT_EQ(Log.Errors(), QStringList());
 }
 
