@@ -66,6 +66,10 @@ TEST_F(SigningIn, AnUnconfirmedAccountCanOnlyAskForANewCode) {
   Picture("sign-in-unconfirmed");
   EXPECT_FALSE(IsUsable("nextButton"));
   EXPECT_FALSE(IsUsable("Forgot your password?"));
+  Fill("emailField", kEmail);
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(IsUsable("nextButton")) << "an edit of the name opens it again";
+  EXPECT_FALSE(IsUsable("Forgot your password?"));
 
   Tap("Resend code");
   WaitForScreen(ScreenNames::ConfirmationCodeScreen);

@@ -4,6 +4,7 @@
 #include "account_journey.h"
 #include "avatar/uma_map.h"
 #include "platform/links.h"
+#include "ui/account/login/user_account_model.h"
 
 namespace Kivos::Testing {
 namespace {
@@ -124,6 +125,28 @@ TEST_F(SignUp, ARefusalClosesNextUntilTheNameIsEdited) {
   EXPECT_EQ(TextOf("emailField"), "grace@example.com");
   Tap("Back");
   WaitForScreen(ScreenNames::WelcomeScreen);
+}
+
+TEST_F(SignUp, AnErrorSaysPhoneNumberAndAnyMediumLeadsOn) {
+  constexpr auto kRefusal = R"({"__type": "InvalidParameterException",
+                                "message": "Invalid phone_number format; phone_number must begin with +"})";
+  // The provider chooses how the code goes, whatever the tab.
+  constexpr auto kCodeBySms = R"({"UserConfirmed": false, "UserSub": "someone", "CodeDeliveryDetails":
+                                  {"AttributeName": "phone_number", "DeliveryMedium": "SMS", "Destination": "+*0123"}})";
+  OpenSignUp();
+  FillInByEmail();
+  Cloud.Break("Identity.SignUp", {.Answer = {400, kRefusal}, .Times = 1});
+  Tap("nextButton");
+  EXPECT_EQ(ReadToast(), "Invalid phone number format; phone number must begin with +");
+  EXPECT_FALSE(IsUsable("nextButton"));
+
+  Cloud.Break("Identity.SignUp", {.Answer = {200, kCodeBySms}, .Times = 1});
+  Fill("emailField", kEmail);
+  Press(Qt::Key_Return);
+  Press(Qt::Key_Return);
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  EXPECT_TRUE(Context().UserAccountModel().PhoneMode);
+  EXPECT_TRUE(Log.Contains("Confirmation code delivery medium is SMS, but we think we used Email to signup."));
 }
 
 TEST_F(SignUp, FiveWrongCodesTurnNextIntoResend) {

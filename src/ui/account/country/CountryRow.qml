@@ -17,7 +17,7 @@ CountryCodeEntry {
 
         anchors.fill: parent
 
-        Accessible.name: name.text
+        Accessible.name: name.text + " +" + code.text
         Accessible.role: Accessible.Button
 
         Rectangle {
@@ -29,11 +29,17 @@ CountryCodeEntry {
     Label {
         id: name
 
-        x: Theme.margin
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        anchors.right: plus.left
+        anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
         Accessible.ignored: true
     }
     Label {
+        id: plus
+
         anchors.right: code.left
         anchors.verticalCenter: parent.verticalCenter
         text: "+"
