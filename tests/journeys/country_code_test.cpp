@@ -71,5 +71,16 @@ TEST_F(CountryCodes, TheListReturnsToTheFormThatOpenedIt) {
   EXPECT_EQ(UserName(), "+4915123456789");
 }
 
+TEST_F(CountryCodes, ANumberIsJudgedWithItsCountryCode) {
+  OpenSignUp();
+  Choose("Singapore", ScreenNames::SignUpScreen);
+  Fill("phoneField", "91234567");  // Too short to pass alone.
+  Fill("passwordField", kPassword);
+  ASSERT_TRUE(IsUsable("nextButton"));
+  Press(Qt::Key_Return);
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  EXPECT_FALSE(Cloud.LastCode("+6591234567").isEmpty());
+}
+
 }  // namespace
 }  // namespace Kivos::Testing

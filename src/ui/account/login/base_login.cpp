@@ -112,7 +112,7 @@ void BaseLogin::SelectTab(bool phone) {
 bool BaseLogin::PhoneEndEdit(const QString& digits) {
   LogInfo("Phone end edit: " + digits);
   nextButtonEnabled_ = true;
-  const QString number = "+" + QString(selectedCountry_.CountryCode).remove('-') + digits;
+  const QString number = PhoneNumber(digits);
   const bool valid = Validators::IsPhoneNumberValid(number);
   if (valid) {
     Context().EventBus().Fire(EventTypes::SignUpUsernameUpdate, number);
@@ -165,8 +165,12 @@ void BaseLogin::HideErrorMessages() {
   form_->PasswordHasNoNumbersError.SetActive(false);
 }
 
+QString BaseLogin::PhoneNumber(const QString& digits) const {
+  return "+" + QString(selectedCountry_.CountryCode).remove('-') + digits;
+}
+
 bool BaseLogin::IsUserNameValid() const {
-  return phoneMode_ ? Validators::IsPhoneNumberValid(form_->PhoneInputField.Text())
+  return phoneMode_ ? Validators::IsPhoneNumberValid(PhoneNumber(form_->PhoneInputField.Text()))
                     : Validators::IsValidEmail(form_->EmailInputField.Text());
 }
 
@@ -199,7 +203,7 @@ void BaseLogin::OnBackButtonClick() {
 }
 
 void BaseLogin::ValidatePhoneOrEmailAndResendCode() {
-  if (!form_->Spinner->IsShown() && PublishUserName() && IsUserNameValid()) ResendConfirmationCode();
+  if (!form_->Spinner->IsShown() && PublishUserName()) ResendConfirmationCode();
 }
 
 void BaseLogin::ResendConfirmationCode() {

@@ -40,7 +40,8 @@ class BaseLogin : public Screen {
   void HearResendResponsesOf(const QString& modelName);
   /// Hides the spinner, and shows `result` in the toast unless it is "".
   void EndRequest(const QString& result);
-  /// Whether the field of the open tab is valid; a phone number is judged without its country code.
+  /// Whether the field of the open tab is valid. A phone number is judged with its country code, as it is published:
+  /// many countries have national numbers too short to pass the rule alone.
   bool IsUserNameValid() const;
 
   LoginForm* form_ = nullptr;
@@ -61,6 +62,8 @@ class BaseLogin : public Screen {
   bool EmailEndEdit(const QString& text);
   bool PasswordEndEdit(const QString& text);
   bool PublishUserName();
+  /// "+", the selected country's code without its dashes, and the digits.
+  QString PhoneNumber(const QString& digits) const;
   void ShowFieldError(Engine::ItemRef note);
 
   void Submit();
