@@ -102,6 +102,7 @@ TEST_F(SignUp, ShowsOneFieldErrorAtATimeForTwoSeconds) {
     Fill("passwordField", password);
     Press(Qt::Key_Return);
     EXPECT_TRUE(Shows(error)) << password;
+    Picture(QString("sign-up-field-error-") + password, 0s);
     Advance(2100ms);
   }
   EXPECT_TRUE(Cloud.Requests("Identity.SignUp").empty());
