@@ -34,6 +34,7 @@ CountryCodeEntry {
         anchors.right: plus.left
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
+        maximumLineCount: 2
         elide: Text.ElideRight
         Accessible.ignored: true
     }
