@@ -132,6 +132,12 @@ TEST_F(AccountWidgetsAndPictures, OnlyFullProgressFillsTheBarAndOnlyOnce) {
   bar.SetProgress(7);
   Advance(3s);
   EXPECT_EQ(filled, 1);
+
+  auto& narrow = Load<UI::LoadingBar>("LoadingBar { width: 100; progressBar: Item {} }");
+  narrow.OnProgressBarFilled.Add(&Canvas, [&] { ++filled; });
+  narrow.setWidth(0);
+  StepFrames();
+  EXPECT_EQ(filled, 2) << "a bar of no width is full at once";
 }
 
 TEST_F(AccountWidgetsAndPictures, TheStepperIgnoresPressesWhileItSwitchesAndRaisesItsEnds) {
