@@ -22,16 +22,31 @@ class SigningIn : public AccountJourney {
     WaitForScreen(ScreenNames::ForgotPasswordScreen);
   }
 
-  void ResetUpToTheNewPassword() {
+  void AskForAResetCode() {
     OpenSignIn();
     OpenForgotPassword();
     Fill("emailField", kEmail);
     Tap("nextButton");
     WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  }
+
+  void ResetUpToTheNewPassword() {
+    AskForAResetCode();
     SendCode(Cloud.LastCode(kEmail));
     WaitForScreen(ScreenNames::CreatePasswordScreen);
     Fill("passwordField", kNewPassword);
     Fill("confirmPasswordField", kNewPassword);
+  }
+
+  /// Runs frames until that screen has arrived, and tells whether it slid in.
+  bool SlidesIn(const QString& name) const {
+    bool slid = false;
+    WaitFor(name, [&] {
+      const auto* screens = Context().Find<UI::ScreenService>();
+      slid = slid || (screens && screens->IsTransitioning());
+      return CurrentScreen() == name;
+    });
+    return slid;
   }
 };
 
@@ -124,6 +139,37 @@ TEST_F(SigningIn, TheStoredTokenChoosesTheFirstScreen) {
   EXPECT_EQ(firstScreenWith(good), ScreenNames::UserLoginScreen);
 }
 
+TEST_F(SigningIn, AGoodStoredTokenLeadsOnWithoutASlideAndASignInByHandSlides) {
+  const Account account = Cloud.AddUser();
+  Cloud.AddAvatar(account.UserId, "male", kStoredAvatar);
+  Cloud.Stall("GetCloset");  // Keeps the app on the preload screen.
+  QObject listener;
+  QStringList loaded;
+  const auto launchWith = [&](const QString& token) {
+    StoreToken(token);
+    Launch();
+    loaded.clear();
+    Context().EventBus().Subscribe(EventTypes::LoadAvatar, &listener, [&](const QString& json) { loaded << json; });
+  };
+
+  launchWith(account.RefreshToken);
+  EXPECT_FALSE(SlidesIn(ScreenNames::PreloadAssetsScreen));
+  EXPECT_THAT(loaded, ElementsAre(kStoredAvatar));
+
+  // A birthday that is still owed comes before the avatar.
+  Context().StateManager().SetPermanentState(StateNames::BirthdateNotSet, true);
+  launchWith(account.RefreshToken);
+  EXPECT_FALSE(SlidesIn(ScreenNames::BirthdayScreen));
+  EXPECT_THAT(loaded, testing::IsEmpty());
+
+  launchWith("refused");
+  EXPECT_FALSE(SlidesIn(ScreenNames::UserLoginScreen));
+  FillInByEmail();
+  Tap("nextButton");
+  EXPECT_TRUE(SlidesIn(ScreenNames::BirthdayScreen));
+  EXPECT_THAT(loaded, testing::IsEmpty());
+}
+
 TEST_F(SigningIn, AnUnusableStoredDefinitionGivesTheDefaultAndStaysStored) {
   int user = 0;
   for (const QString stored : {"", "{ not json", R"({"BodyTypeLabel":"robot"})",
@@ -180,6 +226,58 @@ TEST_F(SigningIn, AForgottenPasswordIsReplaced) {
   FillInByEmail(kNewPassword);
   Tap("nextButton");
   WaitForScreen(ScreenNames::GenderScreen);
+}
+
+TEST_F(SigningIn, AResetCodeCostsNoAttemptsAndBackEndsTheReset) {
+  Cloud.AddUser();
+  AskForAResetCode();
+  const QString wrong = Cloud.LastCode(kEmail) == "111111" ? "222222" : "111111";
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    SendCode(wrong);
+    EXPECT_THAT(ReadToast().toStdString(), HasSubstr("Invalid verification code"));
+    EXPECT_EQ(TextOf("nextButton"), "NEXT");
+  }
+  Tap("Resend code");
+  WaitFor("the new code", [this] { return !Shows("Please wait"); });
+  EXPECT_EQ(Cloud.Requests("Identity.ForgotPassword").size(), 2u);
+  EXPECT_TRUE(Cloud.Requests("Identity.ResendConfirmationCode").empty());
+
+  Tap("Back");
+  WaitForScreen(ScreenNames::ForgotPasswordScreen);
+  EXPECT_FALSE(Context().StateManager().HasState(StateNames::ForgottenPasswordFlow));
+}
+
+TEST_F(SigningIn, TheNewPasswordIsCheckedAsItIsTyped) {
+  Cloud.AddUser();
+  AskForAResetCode();
+  SendCode(Cloud.LastCode(kEmail));
+  WaitForScreen(ScreenNames::CreatePasswordScreen);
+
+  Type("abcdefgh");
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(Shows("Password doesn't contain numbers!"));
+  EXPECT_FALSE(IsUsable("confirmPasswordField"));
+  Advance(2s);
+  EXPECT_EQ(TextOf("passwordField"), "");
+
+  Fill("passwordField", "abcdefg1");
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Tab);  // Leaves the repetition empty.
+  EXPECT_FALSE(Shows("Passwords doesn't match!") || Shows("Passwords are invalid!"));
+  EXPECT_TRUE(IsUsable("passwordField"));
+
+  // A second mistake while the fields are locked does not lock them again.
+  Fill("confirmPasswordField", "abcdefg2");
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(Shows("Passwords doesn't match!"));
+  Advance(1s);
+  Tap("SAVE");
+  EXPECT_EQ(WaitForToast(), "Passwords must match");
+  Advance(1s);
+  Fill("passwordField", "abc");
+  Advance(1500ms);
+  EXPECT_EQ(TextOf("passwordField"), "abc");
+  EXPECT_TRUE(Cloud.Requests("Identity.InitiateAuth").empty());
 }
 
 TEST_F(SigningIn, AResetGoesOnFromTheStepThatFailed) {

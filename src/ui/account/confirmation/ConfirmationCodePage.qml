@@ -24,7 +24,6 @@ ConfirmationCodeScreen {
         }
     }
 
-    header: column.header
     userName: address
     resendText: hint
     backButton: back

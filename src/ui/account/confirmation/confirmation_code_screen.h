@@ -11,7 +11,6 @@ namespace Kivos::UI {
 class ConfirmationCodeScreen : public Screen {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QQuickItem* header MEMBER header_)
   Q_PROPERTY(QQuickItem* userName MEMBER userName_)
   Q_PROPERTY(QQuickItem* resendText MEMBER resendText_)
   Q_PROPERTY(QQuickItem* backButton MEMBER backButton_)
@@ -49,7 +48,6 @@ class ConfirmationCodeScreen : public Screen {
   Task<> OnConfirmationLoginResponse(QString result);
   void OnShowError(const QString& error);
 
-  Engine::TextRef header_;
   Engine::TextRef userName_;
   Engine::TextRef resendText_;
   Engine::ButtonRef backButton_;
