@@ -106,6 +106,7 @@ TEST_F(SignUp, ShowsOneFieldErrorAtATimeForTwoSeconds) {
     Advance(2100ms);
   }
   EXPECT_TRUE(Cloud.Requests("Identity.SignUp").empty());
+  EXPECT_TRUE(Cloud.Requests("Probe").empty()) << "the welcome page was left within its first second";
 }
 
 TEST_F(SignUp, ARefusalClosesNextUntilTheNameIsEdited) {
