@@ -222,6 +222,17 @@ TEST_F(SignUp, GetsThroughWhenTheNetworkFailsAtEachRequestInTurn) {
   EXPECT_EQ(Cloud.AvatarDefinitions(Cloud.AddUser().UserId).size(), 1);
 }
 
+TEST_F(SignUp, TheCodePageComesBackWithoutAnOldError) {
+  SignUpByEmail();
+  Type("123");
+  Tap("Back");  // Which ends the editing of a code that is too short.
+  WaitForScreen(ScreenNames::SignUpScreen);
+  Fill("passwordField", kPassword);
+  Tap("Resend code");
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  EXPECT_FALSE(Shows("The code has six digits."));
+}
+
 TEST_F(SignUp, APartnersLinkIsGreeted) {
   Platform::SetLaunchLink("kivos://open/giphy/stickers");
   LaunchToWelcome();

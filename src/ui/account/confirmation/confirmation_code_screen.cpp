@@ -37,6 +37,7 @@ void ConfirmationCodeScreen::Start() {
 void ConfirmationCodeScreen::OnEnable() {
   spinner_->HideImmediate();
   confCodeInputField_.SetText({});
+  codeError_.SetActive(false);  // It may still be showing the complaint about a code typed before the user left.
   confirmed_ = false;
   SetAttemptsLeft(kMaxNumberOfAttempts);
   Forget(FocusCodeField());
