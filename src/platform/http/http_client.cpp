@@ -96,8 +96,8 @@ HttpResponse Collect(QNetworkReply& reply) {
                         .Reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
                         .Body = reply.isOpen() ? reply.readAll() : QByteArray()};
   for (const auto& [name, value] : reply.rawHeaderPairs()) {
-    // Qt joins repeated headers with commas, but cookies with a line feed.
-    response.Headers.emplace_back(QString(name), QString(value).replace('\n', ','));
+    // Qt joins repeated headers with ", ", but cookies with a line feed.
+    response.Headers.emplace_back(QString(name), QString(value).replace('\n', ", "));
   }
   return response;
 }
@@ -116,7 +116,7 @@ HttpClient::~HttpClient() {
 
 QNetworkReply* HttpClient::Start(const HttpRequest& request) {
   QNetworkRequest prepared = Prepare(baseAddress_.resolved(request.Url), request);
-  if (Timeout() <= kNoTimeout) prepared.setTransferTimeout(kDefaultTimeout.count());
+  if (Timeout() <= kNoTimeout) prepared.setTransferTimeout(StallLimit().count());
   // The application owns the manager: a client in a static variable outlives the event loop.
   QPointer<QNetworkAccessManager>& network = request.Background ? background_ : foreground_;
   if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());

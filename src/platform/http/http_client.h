@@ -34,7 +34,9 @@ struct HttpRequest {
 struct HttpResponse {
   int Status = 0;
   QString Reason;
-  HttpHeaders Headers;  ///< The values of a repeated header are joined by commas.
+  /// The values of a repeated header are joined by ", ". Qt joins them before we see them, so they
+  /// cannot be told apart from a single value that holds ", " itself, as a date does.
+  HttpHeaders Headers;
   QByteArray Body;
 };
 
@@ -67,9 +69,12 @@ class HttpClient : public QObject {
   void SetBaseAddress(QUrl address) { baseAddress_ = std::move(address); }
 
   /// Covers the whole exchange, the reading of the body included. With `kNoTimeout` an exchange may
-  /// take as long as it likes, but fails when nothing moves for `kDefaultTimeout`.
+  /// take as long as it likes, but fails when nothing moves for `StallLimit()`.
   std::chrono::milliseconds Timeout() const { return timeout_; }
   void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+  /// `kDefaultTimeout` unless set.
+  std::chrono::milliseconds StallLimit() const { return stallLimit_; }
+  void SetStallLimit(std::chrono::milliseconds limit) { stallLimit_ = limit; }
 
   /// Fails with `HttpError`; never throws at the call.
   Task<HttpResponse> SendAsync(const HttpRequest& request);
@@ -81,6 +86,7 @@ class HttpClient : public QObject {
 
   QUrl baseAddress_;
   std::atomic<std::chrono::milliseconds> timeout_ = kDefaultTimeout;
+  std::atomic<std::chrono::milliseconds> stallLimit_ = kDefaultTimeout;
   QPointer<QNetworkAccessManager> foreground_;
   QPointer<QNetworkAccessManager> background_;
 };

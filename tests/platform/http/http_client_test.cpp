@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <thread>
 
 #include "platform/files.h"
@@ -52,6 +54,36 @@ TEST_F(Http, AStallEndsInATimeout) {
   client.SetTimeout(50ms);
   EXPECT_EQ(Failure(post), "HttpTimeoutError: The request to 127.0.0.1 timed out.");
   EXPECT_THROW(client.Send(post), HttpTimeoutError);
+}
+
+TEST_F(Http, WithoutATimeoutOnlyAStallEndsAnExchange) {
+  client.SetTimeout(HttpClient::kNoTimeout);
+  client.SetStallLimit(300ms);
+
+  // Sends a body a byte at a time, so that it takes twice as long as the limit but never stops.
+  QTcpServer slow;
+  ASSERT_TRUE(slow.listen(QHostAddress::LocalHost));
+  QTimer trickle;
+  QByteArray body = "sixbyt";
+  QTcpSocket* socket = nullptr;
+  QObject::connect(&slow, &QTcpServer::newConnection, [&] {
+    socket = slow.nextPendingConnection();
+    QObject::connect(socket, &QTcpSocket::readyRead, [&] {
+      socket->readAll();
+      socket->write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n");
+      trickle.start(100ms);
+    });
+  });
+  QObject::connect(&trickle, &QTimer::timeout, [&] {
+    socket->write(body.first(1));
+    body.remove(0, 1);
+    if (body.isEmpty()) trickle.stop();
+  });
+  EXPECT_EQ(Await(client.SendAsync({.Url = QUrl(QString("http://127.0.0.1:%1/").arg(slow.serverPort()))})).Body,
+            "sixbyt");
+
+  Cloud.Stall("/thing");
+  EXPECT_EQ(Failure(post), "HttpTimeoutError: The request to 127.0.0.1 timed out.");
 }
 
 TEST_F(Http, UnsafeRequestsAreRefusedBeforeSending) {
