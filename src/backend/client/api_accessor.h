@@ -39,7 +39,9 @@ using DataOf = std::conditional_t<std::same_as<T, NoResult>, void, std::optional
 template <class T>
 struct ApiResponse {
   int StatusCode = 0;
-  TextMap Headers;  ///< Without those that describe the content, such as its type and length.
+  /// Without those that describe the content, such as its type and length. The values of a repeated
+  /// header are joined by ", ", as they come from `Platform::HttpClient`.
+  TextMap Headers;
   std::optional<T> Data;
 };
 

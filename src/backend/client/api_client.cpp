@@ -49,7 +49,9 @@ ApiClient::ApiClient(std::shared_ptr<const IReadableConfiguration> configuration
   httpClient_.SetTimeout(std::chrono::milliseconds(configuration_->Timeout()));
 }
 
-ApiClient::ApiClient(const QString& basePath) : ApiClient() {
+ApiClient::ApiClient() : ApiClient(QString()) {}
+
+ApiClient::ApiClient(const QString& basePath) : ApiClient(std::shared_ptr<const IReadableConfiguration>()) {
   httpClient_.SetBaseAddress(QUrl(basePath.isEmpty() ? KivosApiUrl() : basePath));
 }
 

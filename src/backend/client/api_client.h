@@ -30,9 +30,11 @@ struct ApiRequest {
 /// Turns calls into HTTP requests against one base path, over one HTTP client. It never retries.
 class ApiClient : public QObject {
  public:
-  /// Null stands for `Configuration::Default()`.
-  explicit ApiClient(std::shared_ptr<const IReadableConfiguration> configuration = nullptr);
-  /// An empty `basePath` stands for `KivosApiUrl()`.
+  /// On `Configuration::Default()`, with the base address `KivosApiUrl()`.
+  ApiClient();
+  /// Null stands for `Configuration::Default()`. The base address is the configuration's base path.
+  explicit ApiClient(std::shared_ptr<const IReadableConfiguration> configuration);
+  /// On `Configuration::Default()`. An empty `basePath` stands for `KivosApiUrl()`.
   explicit ApiClient(const QString& basePath);
 
   /// The setting `BackendBaseUrl`.

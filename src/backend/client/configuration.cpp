@@ -95,6 +95,11 @@ void Configuration::SetTempFolderPath(const QString& path) {
   Set(tempFolderPath_, folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator());
 }
 
+int Configuration::Timeout() const {
+  const std::scoped_lock lock(mutex_);
+  return apiClient_ ? static_cast<int>(apiClient_->HttpClient().Timeout().count()) : timeout_;
+}
+
 void Configuration::SetTimeout(int milliseconds) {
   const std::scoped_lock lock(mutex_);
   timeout_ = milliseconds;

@@ -64,7 +64,8 @@ class Configuration : public IReadableConfiguration {
   QString DateTimeFormat() const override { return Get(dateTimeFormat_); }
   TextMap DefaultHeader() const override { return Get(defaultHeader_); }
   QString TempFolderPath() const override { return Get(tempFolderPath_); }
-  int Timeout() const override { return Get(timeout_); }
+  /// In milliseconds: the HTTP client's once there is one, else the stored value.
+  int Timeout() const override;
   QString UserAgent() const override { return Get(userAgent_); }
   QString Username() const override { return Get(username_); }
   QString Password() const override { return Get(password_); }
