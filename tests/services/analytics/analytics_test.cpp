@@ -165,6 +165,20 @@ TEST_F(Analytics, TryOnsGoOutEachMinuteAndNoneIsLost) {
   EXPECT_EQ(Next(), R"(AssetTryOn {"assets" : [ "ASSET_IS_NULL" ] })");
 }
 
+TEST_F(Analytics, TheTimerTicksOnceAMinuteCountedFromItsOwnStart) {
+  int ticks = 0;
+  const QObject listener;
+  Context().EventBus().Subscribe(EventTypes::AnalyticsTimerEvent, &listener, [&] { ++ticks; });
+  Advance(10s, 0.25s);
+  Start();
+  const std::pair<Engine::Seconds, int> kSteps[] = {{59.75s, 0}, {0.25s, 1}, {59.75s, 1}, {0.25s, 2}};
+  for (const auto& [duration, expected] : kSteps) {
+    Advance(duration, 0.25s);
+    EXPECT_EQ(ticks, expected);
+  }
+  EXPECT_TRUE(Preferences::GetString("ApplicationQuitData").contains(R"("session_time_seconds": "120")"));
+}
+
 TEST_F(Analytics, AStalledLogHoldsUpNoOtherRequest) {
   const Account ada = SignIn(Cloud.AddUser());
   Start();
