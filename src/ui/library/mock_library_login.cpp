@@ -53,7 +53,7 @@ void MockLibraryLogin::OnDestroy() {
 void MockLibraryLogin::Launch(Operation operation) {
   if (std::exchange(launched_, true)) return;
   SceneManager::Instance().SceneLoaded.Add(this, [this, operation](const QString& scene) {
-    if (scene == kLoaderScene) (this->*operation)(*Client::Instance());
+    if (Client* client = Client::Instance(); client != nullptr && scene == kLoaderScene) (this->*operation)(*client);
     SceneManager::Instance().SceneLoaded.Remove(this);
     Engine::Destroy(Object());
   });
