@@ -83,7 +83,8 @@ TEST_F(ClientFrame, BasePathAndTimeoutReachAClientThatExists) {
   Cloud.Stall("/asset/a");
 
   EXPECT_TRUE(ErrorOf(api.GetAssetAsync("a")).startsWith("HttpTimeoutError"));
-  ASSERT_TRUE(Cloud.WaitForRequests("/asset/a", 2));
+  EXPECT_THROW(api.GetAsset("a"), Platform::HttpTimeoutError);
+  ASSERT_TRUE(Cloud.WaitForRequests("/asset/a", 3));
   EXPECT_EQ(Cloud.Requests().back().Target, "/asset/a") << "a base path without its final slash loses a segment";
   EXPECT_EQ(AssetApi().GetBasePath(), Cloud.Url() + "/v1/");
 }
