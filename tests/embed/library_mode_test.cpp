@@ -102,6 +102,7 @@ TEST_F(LibraryMode, PicturesOfTheMockPanelWhoseButtonsPlayTheHost) {
     Picture("mock-library-login");
     EXPECT_TRUE(Shows(ada.UserId));
     EXPECT_FALSE(Shows(ada.RefreshToken));
+    EXPECT_FALSE(Shows(hostKey));
 
     Tap(button);
     WaitForScreen(screen);
