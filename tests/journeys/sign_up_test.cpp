@@ -122,7 +122,7 @@ TEST_F(SignUp, ARefusalClosesNextUntilTheNameIsEdited) {
   Press(Qt::Key_Return);
   Press(Qt::Key_Return);
   WaitForScreen(ScreenNames::ConfirmationCodeScreen);
-  Tap("Change phone number or email");
+  Tap("Change email");  // A screen reader hears what the hint says.
   WaitForScreen(ScreenNames::SignUpScreen);
   EXPECT_EQ(TextOf("emailField"), "grace@example.com");
   Tap("Back");

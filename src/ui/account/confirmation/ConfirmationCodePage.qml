@@ -100,7 +100,7 @@ ConfirmationCodeScreen {
                 x: hint.x - Theme.unit
                 y: Theme.gap
                 width: resend.x - x - 10
-                text: "Change phone number or email"
+                text: "Change email"
             }
             HintButton {
                 id: resend

@@ -52,6 +52,7 @@ void ConfirmationCodeScreen::OnModelLoad(IModel& /*model*/) {
   const UserAccountModel& account = Context().UserAccountModel();
   resendText_.SetText(account.PhoneMode ? "<b>Change phone number </b>or <b>resend code.</b>"
                                         : "<b>Change email </b>or <b>resend code.</b>");
+  changeUser_.SetLabel(account.PhoneMode ? "Change phone number" : "Change email");  // Its name for a screen reader.
   userName_.SetText(account.UserName);
 }
 
