@@ -68,8 +68,12 @@ Task<> AvatarCaptureReceiver::Run(QString body) {
   LogInfo(title_ + " Request Received \n " + body);
   const auto request = Json::FromFieldJson<AvatarAnimationRequest>(body);
   if (!Validate(request) || !SetCaptureResolution(request.Resolution)) co_return;
-  co_await WhileCapturing([&] { return Load(avatars_, *request.AvatarDefinition); });
-  co_await WhileCapturing([&] { return (animations_.*capture_)(request.Animation, request.FileName); });
+  co_await WhileCapturing([&] { return LoadAndCapture(request); });
+}
+
+Task<> AvatarCaptureReceiver::LoadAndCapture(AvatarAnimationRequest request) {
+  co_await Load(avatars_, *request.AvatarDefinition);
+  co_await (animations_.*capture_)(request.Animation, request.FileName);
 }
 
 AvatarAnimationReceiver::AvatarAnimationReceiver(Avatars::AvatarDefinitionManager& avatars,

@@ -54,6 +54,8 @@ class AnimationReceiver : public JobReceiver {
   ServerAnimationManager& animations_;
 };
 
+struct AvatarAnimationRequest;
+
 /// What the two routes that load an avatar and then capture it have in common.
 class AvatarCaptureReceiver : public JobReceiver {
  protected:
@@ -65,6 +67,8 @@ class AvatarCaptureReceiver : public JobReceiver {
 
  private:
   Task<> Run(QString body) override;
+  /// The renderer stays set up for capture from the load to the last picture.
+  Task<> LoadAndCapture(AvatarAnimationRequest request);
 
   Avatars::AvatarDefinitionManager& avatars_;
   ServerAnimationManager& animations_;
