@@ -37,6 +37,18 @@ TEST_F(StatusChannelTest, OnlyAReadyStatusIsFollowedByADuration) {
   EXPECT_EQ(Query(client), Identified("ERROR"));
 }
 
+TEST_F(StatusChannelTest, EachReadThatNamesStatusGetsOneAnswerAndNoOtherReadDoes) {
+  LineClient client(channel_.ListeningPort());
+  client.Send("hello");
+  ASSERT_TRUE(Testing::WaitUntil([&] { return Log.Contains("TCP client message received: hello"); }));
+  channel_.UpdateStatus(BUSY_AVATAR_LOADING);
+  EXPECT_EQ(client.ReadLine(), "BUSY_AVATAR_LOADING");
+  client.Send("status, STATUS");
+  EXPECT_EQ(client.ReadLine(), Identified("BUSY_AVATAR_LOADING"));
+  channel_.UpdateStatus(ERROR_AVATAR);
+  EXPECT_EQ(client.ReadLine(), "ERROR_AVATAR");
+}
+
 TEST_F(StatusChannelTest, AnErrorThatNobodyHeardGoesToTheNextClientOnce) {
   channel_.UpdateStatus(ERROR_AVATAR);
   LineClient client(channel_.ListeningPort());
