@@ -1,3 +1,8 @@
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "platform/files.h"
 #include "server/capture/animation_capture_controller.h"
 #include "support/render_host.h"
@@ -25,11 +30,30 @@ QRect Coverage(const QImage& image) {
   return covered;
 }
 
+/// The starter pack, copied into `folder` with the entries of its catalogue changed.
+QString ChangedPack(const QString& folder, const std::function<void(QJsonArray&)>& change) {
+  const QDir pack(KIVOS_PACK_DIR);
+  for (QDirIterator files(pack.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    const QString copy = folder + "/" + pack.relativeFilePath(files.next());
+    QDir().mkpath(QFileInfo(copy).path());
+    if (!QFile::copy(files.filePath(), copy)) throw Error("Could not copy " + files.filePath());
+  }
+  const QString catalogue = folder + "/catalog-cloudfront.json";
+  QJsonObject root = QJsonDocument::fromJson(Platform::ReadFile(catalogue)).object();
+  QJsonArray entries = root["Entries"].toArray();
+  change(entries);
+  root["Entries"] = entries;
+  Platform::WriteFile(catalogue, QJsonDocument(root).toJson());
+  return folder;
+}
+
 /// Drives the built program over its sockets.
 class RenderServerTest : public Testing::RuntimeTest {
  protected:
-  explicit RenderServerTest(RendererMode mode = RendererMode::CPU)
-      : host_(TempPath("server"), cloud_.WriteSettings(), mode) {}
+  explicit RenderServerTest(RendererMode mode = RendererMode::CPU,
+                            const std::function<void(QJsonArray&)>& changeCatalogue = {})
+      : cloud_(changeCatalogue ? ChangedPack(TempPath("pack"), changeCatalogue) : KIVOS_PACK_DIR),
+        host_(TempPath("server"), cloud_.WriteSettings(), mode) {}
 
   void TearDown() override {
     EXPECT_EQ(host_.Process().Terminate(), 0) << qPrintable(host_.Process().Output().right(6000));
@@ -49,7 +73,7 @@ class RenderServerTest : public Testing::RuntimeTest {
         .mirrored();
   }
 
-  Testing::TestSandbox cloud_{KIVOS_PACK_DIR};
+  Testing::TestSandbox cloud_;
   Testing::RenderHost host_;
   const QString female_ = SampleDefinition("female");
 };
@@ -57,6 +81,28 @@ class RenderServerTest : public Testing::RuntimeTest {
 class GpuRenderServerTest : public RenderServerTest {
  protected:
   GpuRenderServerTest() : RenderServerTest(RendererMode::GPU) {}
+};
+
+/// Lists a second "wave" for "female", which is the dance, and under the label "greeting" alone the female "hero".
+void AddClips(QJsonArray& entries) {
+  const auto female = [&](const QString& key) {
+    for (const QJsonValue entry : entries) {
+      if (entry["PrimaryKey"] == key && entry["Keys"].toArray().contains("female")) return entry.toObject();
+    }
+    throw Error("The pack has no female " + key);
+  };
+  QJsonObject secondWave = female("dance");
+  secondWave["PrimaryKey"] = "wave";
+  entries.append(secondWave);
+  QJsonObject greeting = female("hero");
+  greeting["PrimaryKey"] = "poses/greeting";
+  greeting["Keys"] = QJsonArray{"greeting", "female"};
+  entries.append(greeting);
+}
+
+class CatalogueTest : public RenderServerTest {
+ protected:
+  CatalogueTest() : RenderServerTest(RendererMode::CPU, AddClips) {}
 };
 
 TEST(AnimationCapture, AHalfFrameRoundsToEven) {
@@ -154,6 +200,17 @@ TEST_F(RenderServerTest, ABadRequestEndsWithItsErrorAndHarmsNoLaterJob) {
   Expect("animation", "wave", kAnimation);
   EXPECT_EQ(Files().size(), 31);
   RawFrame("Raw_wave_0000", {40, 60});
+}
+
+TEST_F(CatalogueTest, AClipIsItsBodyTypesFirstWithTheKeyOrElseOneWithTheLabel) {
+  Expect("avatar-definition", female_, kLoaded);
+  Expect("animation", "wave", kAnimation);
+  EXPECT_EQ(Files().size(), 31);  // Not the 61 of the dance.
+  EXPECT_EQ(host_.Process().Output().count("duplicated animation wave"), 1);
+
+  Expect("profile", "greeting", kPose);
+  Expect("avatar-definition", SampleDefinition("male"), kLoaded);
+  Expect("profile", "greeting", {kPose.first(), "ERROR_INEXISTENT_ANIM"});
 }
 
 TEST_F(RenderServerTest, TheHostCanClearTheCacheAndShutItDown) {
