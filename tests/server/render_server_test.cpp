@@ -155,6 +155,10 @@ TEST_F(GpuRenderServerTest, AListWritesColourAndAlphaApartAndGoesOnAfterAnUnknow
              QStringList{"BUSY_ANIMATION_CAPTURING", "ERROR_INEXISTENT_ANIM"} + kAnimation +
              QStringList{"READY_ANIMATION_ARRAY_CAPTURED"});
   EXPECT_EQ(Files().size(), 2 * (31 + 61));
+  // The list's duration is that of its last clip, whose BUSY came last.
+  const QList<int> durations = host_.Durations().last(2);
+  EXPECT_EQ(durations[1], durations[0]);
+  EXPECT_GT(durations[0], 0);
   const QImage alpha = RawFrame("Raw_Alpha_dance_0060", {48, 64});
   EXPECT_EQ(alpha.pixel(0, 0), 0u);
   EXPECT_EQ(Coverage(alpha), Coverage(RawFrame("Raw_RGB_dance_0060", {48, 64})));

@@ -65,9 +65,11 @@ QStringList RenderHost::ReadStatuses(int count) {
     statuses << status_->ReadLine();
     if (statuses.last().isEmpty())
       throw Error("Nothing followed " + statuses.join(' ') + "\n" + process_->Output().right(3000));
-    if (statuses.last().startsWith("READY") && !status_->ReadLine().startsWith("DURATION: ")) {
-      throw Error("No duration followed " + statuses.last());
-    }
+    if (!statuses.last().startsWith("READY")) continue;
+    const QString duration = status_->ReadLine();
+    bool isNumber = false;
+    durations_ << duration.mid(QString("DURATION: ").size()).toInt(&isNumber);
+    if (!duration.startsWith("DURATION: ") || !isNumber) throw Error("No duration followed " + statuses.last());
   }
   return statuses;
 }

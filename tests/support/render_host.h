@@ -35,6 +35,8 @@ class RenderHost {
   /// Posts the request and returns the next `count` statuses. Throws if a READY is not followed by its duration.
   QStringList Run(const QString& route, const QString& body, int count);
   QStringList ReadStatuses(int count);
+  /// The milliseconds of every "DURATION: " line read so far.
+  const QList<int>& Durations() const { return durations_; }
   /// Drops the status connection and makes a new one. Returns the status that the server then has.
   QString Reconnect();
 
@@ -45,6 +47,7 @@ class RenderHost {
   QString folder_;
   std::unique_ptr<ChildProcess> process_;
   std::unique_ptr<LineClient> status_;
+  QList<int> durations_;
   int httpPort_ = 0;
   int statusPort_ = 0;
 };
