@@ -28,6 +28,8 @@ class Canvas : public QQuickItem {
   /// Makes `child` cover the whole canvas from now on.
   void Stretch(QQuickItem& child);
 
+  /// The item of the canvas that has the keyboard's focus, or null.
+  QQuickItem* FocusedItem() const;
   /// Takes the focus from whichever item has it, which ends a field's editing.
   void EndEditing();
 
@@ -42,7 +44,6 @@ class Canvas : public QQuickItem {
 
  private:
   void FitToWindow();
-  QQuickItem* FocusedItem() const;
 
   bool pressesBlocked_ = false;
 };

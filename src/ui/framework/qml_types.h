@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "engine/canvas/focus_trap.h"
 #include "engine/canvas/tinted_image.h"
 
 namespace Kivos::UI {
@@ -11,6 +12,13 @@ struct TintedImageType {
   Q_GADGET
   QML_FOREIGN(Kivos::Engine::TintedImage)
   QML_NAMED_ELEMENT(TintedImage)
+};
+
+/// Makes the engine's focus trap a type of the module, for the shades of popups.
+struct FocusTrapType {
+  Q_GADGET
+  QML_FOREIGN(Kivos::Engine::FocusTrap)
+  QML_NAMED_ELEMENT(FocusTrap)
 };
 
 /// Call before the first template is built: it keeps the linker from dropping the module's types.

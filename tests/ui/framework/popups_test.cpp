@@ -49,6 +49,31 @@ TEST_F(PopupsAndPictures, ADialogAnswersOnceAfterItHasGone) {
   EXPECT_TRUE(PageTakesTaps()) << "a popup that never got to appear leaves no shade";
 }
 
+TEST_F(PopupsAndPictures, TheKeysStayInsideAnOpenPopup) {
+  auto& dialog = Load<UI::OkCancelPopupWidget>("ConfirmDialog { title: 'Leave?'; okText: 'Leave'; cancelText: 'Stay' }");
+  const auto focused = [this] {
+    const QQuickItem* item = Canvas.FocusedItem();
+    return item ? item->property("text").toString() : "";
+  };
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "Behind");
+  dialog.Show(0);
+  StepFrames();
+  EXPECT_EQ(focused(), "") << "the page behind gives up the keyboard";
+
+  QStringList reached;
+  for (const auto modifiers : {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ShiftModifier}) {
+    Press(Qt::Key_Tab, modifiers);
+    reached << focused();
+  }
+  EXPECT_THAT(reached, testing::ElementsAre("Leave", "Stay", "Leave", "Stay", "Leave"));
+
+  dialog.Hide();
+  Advance(300ms);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "Behind");
+}
+
 TEST_F(PopupsAndPictures, APopupGoesByItselfOrByATapOutsideOnceItIsFullyShown) {
   auto& popup = Load<UI::PopupWidget>("ConfirmDialog { allowTapToDismiss: true; title: 'Saved' }");
   popup.Show(1);
@@ -76,6 +101,8 @@ TEST_F(PopupsAndPictures, ASheetAnswersAtOnceAndCanReopenWhileItCloses) {
   EXPECT_TRUE(Shows("This is over 12mb. Would you like to proceed?"));
   EXPECT_NEAR(sheet.mapToScene({0, sheet.height()}).y(), 896, 1);
   EXPECT_FALSE(PageTakesTaps());
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(sheet.isAncestorOf(Canvas.FocusedItem()));
 
   Tap("Proceed");
   Tap("Proceed");

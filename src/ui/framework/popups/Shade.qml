@@ -1,8 +1,11 @@
 import QtQuick
 import Kivos
 
-/// Dims the page behind a popup and keeps presses from it. It reaches far beyond its parent, which may shrink or slide.
+/// Dims the page behind a popup and keeps presses and keys from it. It reaches far beyond its parent, which may shrink
+/// or slide.
 Rectangle {
+    id: shade
+
     anchors.fill: parent
     anchors.margins: -2000
     color: Theme.scrim
@@ -12,5 +15,8 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onWheel: wheel => wheel.accepted = true
+    }
+    FocusTrap {
+        area: shade.parent
     }
 }
