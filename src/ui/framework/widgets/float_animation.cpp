@@ -17,7 +17,7 @@ void FloatAnimation::Animate(float start, float end, float duration, std::functi
 void FloatAnimation::UpdateAnimation(float dt) {
   if (!isRunning_) return;
   delta_ += dt;
-  progress_ = duration_ == 0 ? 1 : std::clamp(delta_ / duration_, 0.0f, 1.0f);
+  progress_ = duration_ <= 0 ? 1 : std::clamp(delta_ / duration_, 0.0f, 1.0f);
   animatedValue_ = std::lerp(start_, end_, progress_);
   if (progress_ < 1) return;
   // A copy, because the callback may call `Animate`.

@@ -12,7 +12,7 @@ class IAnimation {
 
   virtual bool IsRunning() const = 0;
   virtual T AnimatedValue() const = 0;
-  /// `duration` is in seconds. `callback` may be empty.
+  /// `duration` is in seconds; with 0 or less the first update ends it. `callback` may be empty.
   virtual void Animate(T start, T end, float duration, std::function<void()> callback) = 0;
   virtual void Stop() = 0;
   virtual void UpdateAnimation(float dt) = 0;
