@@ -60,5 +60,14 @@ TEST_F(Screens, DuringATransitionNoModelListensAndNoPressLands) {
   EXPECT_FALSE(Shows("Please wait"));
 }
 
+TEST_F(Screens, Pictures) {
+  Forget(Service().TransitionTo(ScreenNames::SignUpScreen, SlideLeft));
+  Picture("transition-slide", 165ms);
+  Advance(1s);
+  Forget(Service().TransitionTo(ScreenNames::CountryCodeScreen, ScaleIn));
+  Picture("transition-scale-in", 165ms);
+  Advance(1s);
+}
+
 }  // namespace
 }  // namespace Kivos::Testing
