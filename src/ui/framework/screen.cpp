@@ -1,6 +1,11 @@
 #include "ui/framework/screen.h"
 
 namespace Kivos::UI {
+namespace {
+
+constexpr const char* kShowingMark = "showing";
+
+}  // namespace
 
 QString Screen::Name() const {
   // A template that declares properties gets a class of its own, outside any namespace.
@@ -12,9 +17,14 @@ QString Screen::Name() const {
 }
 
 Task<> Screen::ShowWithDuration(Engine::ItemRef item, std::chrono::milliseconds duration) {
+  if (!item) co_return;
+  // The latest showing of an item decides when it goes, so an error repeated late gets its full time.
+  static quint64 lastShowing = 0;
+  const quint64 showing = ++lastShowing;
+  item->setProperty(kShowingMark, showing);
   item.SetActive(true);
   co_await Delay(duration);
-  item.SetActive(false);
+  if (item && item->property(kShowingMark).toULongLong() == showing) item.SetActive(false);
 }
 
 void Screen::RebuildLayout() {

@@ -26,7 +26,7 @@ class Screen : public Engine::CanvasItem, public ITransitionable {
   virtual void OnModelUpdate(IModel& /*model*/) {}
   virtual void OnViewUpdate(IModel& /*model*/) {}
 
-  /// Shows `item`, and hides it again after `duration`.
+  /// Shows `item`, and hides it again after `duration` unless it has been shown again meanwhile.
   Task<> ShowWithDuration(Engine::ItemRef item, std::chrono::milliseconds duration);
   void RebuildLayout();
   /// Has no effect; `FocusRoutine` is what gives a field the focus.

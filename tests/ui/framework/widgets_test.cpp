@@ -59,6 +59,18 @@ TEST_F(Widgets, AButtonWidgetFiresItsName) {
   EXPECT_EQ(Log.Count("Test Model Received Test Button Click"), 1);
 }
 
+TEST_F(Widgets, AShowForAWhileIsNotCutShortByAnEarlierOne) {
+  auto& screen = Load<UI::Screen>("TestScreen { Label { objectName: 'note'; text: 'Too short'; visible: false } }");
+  QQuickItem& note = *screen.findChild<QQuickItem*>("note");
+  Forget(screen.ShowWithDuration(&note, 2s));
+  Advance(1500ms);
+  Forget(screen.ShowWithDuration(&note, 2s));
+  Advance(1s);
+  EXPECT_TRUE(note.isVisible());
+  Advance(1100ms);
+  EXPECT_FALSE(note.isVisible());
+}
+
 TEST_F(Widgets, TheSpinnerFadesAndAShowDuringItsFadeOutWins) {
   auto& spinner = Load<UI::Spinner>("BusySpinner {}");
   spinner.Show();
