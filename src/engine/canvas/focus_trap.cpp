@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <utility>
 
 #include "engine/canvas/canvas.h"
 

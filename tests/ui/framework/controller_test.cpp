@@ -1,6 +1,7 @@
+#include "ui/framework/controller.h"
+
 #include "core/app_context.h"
 #include "support/ui_test.h"
-#include "ui/framework/controller.h"
 
 namespace Kivos::Testing {
 namespace {
@@ -30,9 +31,10 @@ class NotingModel : public UI::IModel {
 class Controllers : public UiTest {
  protected:
   UI::Controller& Make(const QString& name) {
-    auto& screen = Load<UI::Screen>("import Tests\nNotingScreen { visible: false; objectName: '" + name.toUtf8() + "' }");
-    return *controllers_.emplace_back(std::make_unique<UI::Controller>(std::make_unique<NotingModel>(name),
-                                                                       UI::View(screen)));
+    auto& screen =
+        Load<UI::Screen>("import Tests\nNotingScreen { visible: false; objectName: '" + name.toUtf8() + "' }");
+    return *controllers_.emplace_back(
+        std::make_unique<UI::Controller>(std::make_unique<NotingModel>(name), UI::View(screen)));
   }
 
   static void FireUpdates() {

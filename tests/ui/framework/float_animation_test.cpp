@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "ui/framework/widgets/float_animation.h"
+
+#include <gtest/gtest.h>
 
 namespace Kivos::UI {
 namespace {

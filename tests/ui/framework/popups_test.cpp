@@ -50,7 +50,8 @@ TEST_F(PopupsAndPictures, ADialogAnswersOnceAfterItHasGone) {
 }
 
 TEST_F(PopupsAndPictures, TheKeysStayInsideAnOpenPopup) {
-  auto& dialog = Load<UI::OkCancelPopupWidget>("ConfirmDialog { title: 'Leave?'; okText: 'Leave'; cancelText: 'Stay' }");
+  auto& dialog =
+      Load<UI::OkCancelPopupWidget>("ConfirmDialog { title: 'Leave?'; okText: 'Leave'; cancelText: 'Stay' }");
   const auto focused = [this] {
     const QQuickItem* item = Canvas.FocusedItem();
     return item ? item->property("text").toString() : "";
