@@ -136,6 +136,16 @@ TEST_F(PopupsAndPictures, TheToastKeepsItsFirstTextAndTimer) {
   EXPECT_FALSE(toast.IsActive());
 }
 
+TEST_F(PopupsAndPictures, AToastShownBeforeItsPageFirstAppearsStays) {
+  QQuickItem& page = Load("Item { visible: false; anchors.fill: parent; ErrorToast {} }");
+  auto& toast = *page.findChild<UI::ErrorPopupWindow*>();
+  toast.Show("early", 0);
+  page.setVisible(true);
+  Advance(300ms);
+  EXPECT_TRUE(toast.IsActive());
+  EXPECT_EQ(CentreOf(toast), QPointF(207, 128));
+}
+
 TEST_F(PopupsAndPictures, AFadedDialogThatIsShownAgainStays) {
   auto& dialog = Load<UI::DialogWidget>("DialogWidget { visible: false }");
   Await(dialog.Show());
