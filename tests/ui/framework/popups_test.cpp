@@ -115,6 +115,14 @@ TEST_F(PopupsAndPictures, ASheetAnswersAtOnceAndCanReopenWhileItCloses) {
   sheet.HideImmediate();
   StepFrames();
   EXPECT_TRUE(PageTakesTaps());
+  for (int press = 0; press < 2; ++press) {
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(sheet.isAncestorOf(Canvas.FocusedItem())) << "nothing out of sight takes the keyboard";
+  }
+  sheet.Open();
+  Advance(300ms);
+  Tap("Proceed");
+  EXPECT_EQ(answers, 2);
 }
 
 TEST_F(PopupsAndPictures, TheToastKeepsItsFirstTextAndTimer) {

@@ -13,6 +13,7 @@ SlidingPopupWidget::SlidingPopupWidget(QQuickItem* parent) : Widget(parent) {
 void SlidingPopupWidget::Open() {
   if (isOpened_) return;
   SetActive(true);
+  Self().SetInteractable(true);
   isOpened_ = true;
   Forget(
       Engine::TweenAnchoredPosition(this, {Self().AnchoredPosition().x(), kShownY}, kDuration, QEasingCurve::OutSine));
@@ -31,6 +32,8 @@ void SlidingPopupWidget::HideImmediate() {
   if (!std::exchange(isOpened_, false)) return;
   Engine::StopTweens(this);
   Self().SetAnchoredPosition({Self().AnchoredPosition().x(), kHiddenY});
+  // Out of sight, its buttons must be out of the keyboard's reach too.
+  Self().SetInteractable(false);
 }
 
 void SlidingPopupWidget::LateUpdate() {

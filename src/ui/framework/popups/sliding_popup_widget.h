@@ -22,7 +22,7 @@ class SlidingPopupWidget : public Widget {
 
   void Open();
   void Close();
-  /// Jumps down, but stays active.
+  /// Jumps down, but stays active; it takes no input until it opens again.
   virtual void HideImmediate();
 
   bool IsOpened() const { return isOpened_; }
