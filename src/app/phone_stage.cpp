@@ -1,8 +1,10 @@
 #include "app/phone_stage.h"
 
+#include <QPointer>
 #include <cmath>
 
 #include "avatar/avatar_object.h"
+#include "engine/character/character.h"
 #include "engine/render/camera.h"
 #include "engine/render/stage.h"
 #include "server/camera/camera_manager.h"
@@ -64,13 +66,34 @@ void CreateLights() {
   rig.Ground = &lights.Ground;
 }
 
+/// Lets the ground shadow be seen only while there is an avatar to cast it: none is built before the first
+/// definition loads, and the account screens hide it. Their pages show the stage behind them while they move.
+class CastsGroundShadow : public Engine::Component {
+ public:
+  CastsGroundShadow(Engine::Character& avatar, GameObject& shadow) : avatar_(avatar), shadow_(&shadow) {}
+
+ protected:
+  void LateUpdate() override { SetShadowShown(!avatar_.Data().Renderers.empty()); }
+  void OnDisable() override { SetShadowShown(false); }
+
+ private:
+  void SetShadowShown(bool shown) const {
+    if (shadow_ && shadow_->ActiveSelf() != shown) shadow_->SetActive(shown);
+  }
+
+  Engine::Character& avatar_;  ///< On the same object.
+  QPointer<GameObject> shadow_;
+};
+
 }  // namespace
 
 void BuildPhoneStage() {
   CreateMainCamera();
   CreateLights();
-  Engine::CreateGroundShadow().AddComponent<Server::BackdropRig>();
-  Avatars::CreateAvatarObject();
+  GameObject& shadow = Engine::CreateGroundShadow();
+  shadow.AddComponent<Server::BackdropRig>();
+  GameObject& avatar = Avatars::CreateAvatarObject();
+  avatar.AddComponent<CastsGroundShadow>(*avatar.GetComponent<Engine::Character>(), shadow);
 }
 
 }  // namespace Kivos::App

@@ -60,6 +60,17 @@ TEST_F(Screens, DuringATransitionNoModelListensAndNoPressLands) {
   EXPECT_FALSE(Shows("Please wait"));
 }
 
+TEST_F(Screens, NoShadowShowsThroughAPageWhileNoAvatarStandsOnIt) {
+  Forget(Service().TransitionTo(ScreenNames::SignUpScreen, Fade));
+  Advance(165ms);
+  const QImage halfway = Grab();
+  // The page is alike across its width, and the ground shadow would lie in the middle.
+  const int y = halfway.height() * 81 / 100;
+  const int middle = halfway.pixelColor(halfway.width() / 2, y).lightness();
+  const int edge = halfway.pixelColor(halfway.width() - 4, y).lightness();
+  EXPECT_NEAR(middle, edge, 3);
+}
+
 TEST_F(Screens, Pictures) {
   Forget(Service().TransitionTo(ScreenNames::SignUpScreen, SlideLeft));
   Picture("transition-slide", 165ms);
