@@ -4,6 +4,7 @@
 
 #include "engine/bundles/basic_content.h"
 #include "platform/files.h"
+#include "support/https_folder.h"
 #include "support/runtime_test.h"
 
 namespace Kivos::Engine {
@@ -103,10 +104,20 @@ TEST_F(Bundles, ACatalogueIsAddedOnceAndOnlyFromATrustedPlace) {
   Await(WhenAll(bundles->LoadCatalog(url), bundles->LoadCatalog(url)));
   EXPECT_EQ(bundles->Locate({"note"}).size(), 2);
 
-  EXPECT_THAT([&] { Await(bundles->LoadCatalog("http://example.invalid/catalog.json")); },
-              ThrowsMessage<Error>(HasSubstr("only HTTPS")));
+  for (const char* untrusted : {"http://example.invalid/catalog.json", "http://localhost.example/catalog.json",
+                                "http://127.0.0.1.example/catalog.json", "ftp://localhost/catalog.json"}) {
+    EXPECT_THAT([&] { Await(bundles->LoadCatalog(untrusted)); }, ThrowsMessage<Error>(HasSubstr("only HTTPS")));
+  }
   EXPECT_THROW(Await(bundles->LoadCatalog(TempPath("host/other.txt"))), Error);
   EXPECT_FALSE(bundles->HasCatalog(TempPath("host/other.txt")));
+}
+
+TEST_F(Bundles, ACatalogueAndItsFilesComeOverVerifiedHttps) {
+  const Testing::HttpsFolder host(TempPath("host"));
+  bundles = std::make_unique<BundleSystem>(TempPath("fresh cache"));
+  Await(bundles->LoadCatalog(host.Url() + "/catalog.json"));
+  EXPECT_EQ(Await(LoadNote())->Text, "hello");
+  EXPECT_THAT(host.Requests(), testing::UnorderedElementsAre("/catalog.json", "/shared.bin", "/a note.txt"));
 }
 
 }  // namespace

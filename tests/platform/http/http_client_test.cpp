@@ -1,8 +1,6 @@
 #include "platform/http/http_client.h"
 
 #include <QBuffer>
-#include <QProcess>
-#include <QSslKey>
 #include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -11,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/http/web_request.h"
 #include "support/errors.h"
+#include "support/https_folder.h"
 #include "support/test_sandbox.h"
 
 namespace Kivos::Platform {
@@ -108,14 +107,10 @@ TEST_F(Http, CredentialsDoNotFollowARedirectToAnotherOrigin) {
 }
 
 TEST_F(Http, AnUntrustedCertificateIsRefused) {
-  ASSERT_EQ(QProcess::execute("sh", {"-c",
-                                     "cd \"$0\" && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 "
-                                     "-nodes -subj /CN=localhost -keyout key.pem -out cert.pem 2>/dev/null",
-                                     TempPath(".")}),
-            0);
+  const LocalhostCertificate made = MakeLocalhostCertificate(TempPath("."));
   QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-  tls.setLocalCertificate(QSslCertificate(ReadFile(TempPath("cert.pem"))));
-  tls.setPrivateKey(QSslKey(ReadFile(TempPath("key.pem")), QSsl::Ec));
+  tls.setLocalCertificate(made.Certificate);
+  tls.setPrivateKey(made.Key);
   QSslServer server;
   server.setSslConfiguration(tls);
   ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
