@@ -40,8 +40,13 @@ TEST_F(Closet, TheTableKeepsTheFirstPairingOfEachKey) {
 
   assets.SetAssetIndex({{{"1", "cap"}, {"1", "beret"}, {"2", "cap"}}});
   closet.CreateOrUpdateAssetTable();
+  closet.CreateOrUpdateAssetTable();
   EXPECT_EQ(closet.AssetIdTable().AssetIdToNameTable(), Table({{"1", "cap"}, {"2", "cap"}}));
   EXPECT_EQ(closet.AssetIdTable().AssetNameToIDTable(), Table({{"cap", "1"}, {"beret", "1"}}));
+
+  closet.AssetIdTable().RemoveAsset({"2", "beret"});
+  EXPECT_EQ(closet.AssetIdTable().AssetIdToNameTable(), Table({{"1", "cap"}}));
+  EXPECT_EQ(closet.AssetIdTable().AssetNameToIDTable(), Table({{"cap", "1"}}));
 }
 
 }  // namespace
