@@ -54,6 +54,7 @@ class Event {
  private:
   using MethodId = std::array<std::byte, sizeof(void (QObject::*)())>;
 
+  /// One listener: its owner, its method where it is one (for `Remove`), and the call.
   struct Entry {
     QPointer<const QObject> owner;
     MethodId method{};

@@ -10,6 +10,7 @@ namespace Kivos::Platform::Gallery {
 
 enum class Permission { Denied, Granted, ShouldAsk };
 
+/// What became of one picture.
 struct SaveResult {
   bool Success = false;
   QString Path;  ///< The new file; empty after a failure.

@@ -64,6 +64,7 @@ class [[nodiscard]] Task {
   }
   T await_resume() const { return Result(); }
 
+  /// The coroutine's side of the task; a member coroutine passes its object as the owner.
   struct promise_type : Detail::PromiseResult<T> {
     promise_type() : promise_type(nullptr) {}
     template <class Self, class... Args>
@@ -108,6 +109,7 @@ class Completion {
   }
 
  private:
+  /// The state, held for as long as any copy of this completion is; the last one out cancels an open task.
   struct Producer {
     ~Producer() {
       if (!state->ended) Detail::Abandon(state);

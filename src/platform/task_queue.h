@@ -13,6 +13,7 @@ namespace Kivos {
 /// The turn lasts until that variable is destroyed. Asking again while holding one waits for ever.
 class TaskQueue {
  public:
+  /// Ends the turn, and so starts the next one, when the ticket is destroyed.
   struct Release {
     void operator()(Completion<>* finished) const;
   };

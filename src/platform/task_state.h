@@ -29,6 +29,7 @@ struct TaskStateBase {
   std::vector<std::function<void()>> continuations;
 };
 
+/// The shared state of a task with a result of type `T`.
 template <class T>
 struct TaskState : TaskStateBase {
   template <class... Value>
@@ -44,6 +45,7 @@ struct TaskState : TaskStateBase {
 /// `Completion` usually dies inside some destructor, where unwinding the waiters would not be safe.
 void Abandon(std::shared_ptr<TaskStateBase> state);
 
+/// The part of a promise that is the same for every result: it ends the task, and unwinds an orphaned coroutine.
 class PromiseBase {
  public:
   /// The frame's locals are gone by now, so waiters see a coroutine that has cleaned up after itself.
@@ -67,6 +69,7 @@ class PromiseBase {
   bool owned_;
 };
 
+/// Stores what the coroutine returns.
 template <class T>
 struct PromiseResult : PromiseBase {
   using PromiseBase::PromiseBase;

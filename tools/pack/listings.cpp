@@ -63,6 +63,7 @@ struct StoreItem {
                IconThumbnailUrl, Store)
 };
 
+/// What a new user of the sandbox owns: "sandbox/closet.json".
 struct Closet {
   int Coins = kStartingCoins;
   QStringList AssetIds;

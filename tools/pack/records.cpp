@@ -9,6 +9,7 @@ namespace {
 using Engine::Color;
 using Models::WardrobeSlot;
 
+/// The three colours of one eye preset, from the rim inwards.
 struct Iris {
   const char* Name;
   std::uint32_t Rim, Main, Centre;
@@ -22,6 +23,7 @@ constexpr Iris kIrises[] = {
     {"Grey", 0x22262d, 0x626c79, 0xbcc5cc},      {"Violet", 0x22123f, 0x5f3ba8, 0xc79bf2},
 };
 
+/// The colours of one hair preset; `Brow` is that of the brows and beards of the same name.
 struct Hair {
   const char* Name;
   std::uint32_t Shadow, Midtone, Highlight, Brow;
@@ -36,6 +38,7 @@ constexpr Hair kHairs[] = {
     {"Ocean", 0x122a63, 0x2a5cb8, 0x5e9be8, 0x22448a},    {"Mint", 0x1e7063, 0x52bda3, 0xa0ebd2, 0x38907c},
 };
 
+/// One skin tone and the colour that it scatters beneath the surface.
 struct Skin {
   std::uint32_t Tone, Scatter;
 };

@@ -36,6 +36,7 @@ class Backend {
     QString Parameter(const char* name) const { return Query.queryItemValue(name, QUrl::FullyDecoded); }
   };
 
+  /// One operation: how a request reaches it, and what serves it.
   struct Route {
     const char* Name;
     const char* Method;

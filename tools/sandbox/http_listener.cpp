@@ -74,6 +74,7 @@ class Connection final : public Reply, public std::enable_shared_from_this<Conne
 
 }  // namespace
 
+/// What the listener owns: its thread, the loop that runs on it, the acceptor and the handler.
 struct HttpListener::State {
   void AcceptNext() {
     acceptor.async_accept([this](error_code error, tcp::socket socket) {

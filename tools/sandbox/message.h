@@ -19,6 +19,7 @@ struct Request {
   QString Header(const QString& name) const { return Headers.contains(name) ? Headers.at(name) : QString(); }
 };
 
+/// An answer to a request, JSON unless it says otherwise.
 struct Response {
   int Status = 200;
   QByteArray Body;

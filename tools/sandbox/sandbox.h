@@ -14,6 +14,7 @@ namespace Kivos::Sandbox {
 class HttpListener;
 class Site;
 
+/// How a sandbox is started.
 struct Options {
   QString DataDir;     ///< Gets the database, "settings.json" and "inbox.jsonl".
   QString ContentDir;  ///< A pack; without one there is no content and the store is empty.

@@ -17,6 +17,7 @@ class Traffic {
   void Restore(const QString& route);
 
  private:
+  /// A fault given for a route, with the requests that it is holding back.
   struct Rule {
     QString Route;
     Fault Effect;

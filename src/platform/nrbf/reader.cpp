@@ -16,6 +16,7 @@ void Require(bool condition, const char* problem) {
   if (!condition) throw Error(QString("Invalid binary object data: ") + problem);
 }
 
+/// Turns the bytes into objects front to back, one record at a time.
 class Reader {
  public:
   explicit Reader(const QByteArray& bytes) : rest_(bytes) {}
@@ -33,6 +34,7 @@ class Reader {
   /// A member of a primitive type is written bare; every other one is a record.
   using Storage = std::optional<PrimitiveType>;
 
+  /// What a class record declares, kept for the instances that only name it.
   struct Layout {
     QString className;
     QStringList memberNames;

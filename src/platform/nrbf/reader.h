@@ -9,6 +9,7 @@
 
 namespace Kivos::Platform::Nrbf {
 
+/// Points at the object of this id in the same message.
 struct Reference {
   std::int32_t Id;
 };
@@ -30,6 +31,7 @@ struct Object {
   const Value& Member(const QString& name) const;
 };
 
+/// A whole message: its objects by id, and the one at the root.
 struct Message {
   /// Reads up to the end record. Throws `Error` for bytes that are cut, malformed or use other records.
   /// Time and memory are bounded by the number of bytes.

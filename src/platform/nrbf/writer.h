@@ -10,6 +10,7 @@
 
 namespace Kivos::Platform::Nrbf {
 
+/// One member of a class, as its class record declares it.
 struct MemberType {
   QString Name;
   BinaryType Type;
@@ -19,6 +20,7 @@ struct MemberType {
   std::int32_t LibraryId = 0;
 };
 
+/// A class as its first instance declares it; later instances only refer to that one.
 struct ClassType {
   QString Name;
   /// A primitive member is a 32-bit integer.

@@ -37,6 +37,7 @@ struct Foot {
   float Heel = 0;   ///< Lifts the heel; below 0, the toes.
 };
 
+/// A whole pose of the figure, as an animator thinks of it.
 struct Stance {
   /// Of the hips: to the avatar's left, up, forwards. They sink further by themselves when a leg would not reach.
   glm::vec3 Shift{0};

@@ -39,6 +39,7 @@ auto Converted(const std::vector<Source>& source, Convert convert) {
   return result;
 }
 
+/// Writes one model as a glTF document and its binary buffer.
 class ModelWriter {
  public:
   explicit ModelWriter(const Engine::Model& model) : model_(model) {}

@@ -19,6 +19,7 @@ class Celebration {
   QImage FrameAt(float time);
 
  private:
+  /// One piece of confetti and its flight.
   struct Confetto {
     Engine::Transform* Place;
     float Thrown;  // The time.

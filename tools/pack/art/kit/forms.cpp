@@ -47,6 +47,7 @@ Mesh Bead(vec3 centre, vec3 radii, int sides) {
 }
 
 Mesh Tube(const Path& path, const Section& section) {
+  /// One ring of the tube, around a point of the path.
   struct Hoop {
     vec3 Centre;
     vec3 Tangent;

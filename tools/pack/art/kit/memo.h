@@ -21,6 +21,7 @@ class Memo {
   }
 
  private:
+  /// One key's value, built once under its own lock, so that other keys need not wait.
   struct Entry {
     std::mutex Mutex;
     std::optional<Value> Built;

@@ -9,6 +9,7 @@
 
 namespace Kivos::Pack {
 
+/// One corner of the workbench's triangles.
 struct Vertex {
   vec3 Position{0};
   vec3 Normal{0, 1, 0};

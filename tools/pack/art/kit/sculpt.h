@@ -4,6 +4,7 @@
 
 namespace Kivos::Pack {
 
+/// A box aligned with the axes, from its lowest corner to its highest.
 struct Box {
   vec3 Min;
   vec3 Max;
