@@ -39,7 +39,13 @@ VirtualDisplay::VirtualDisplay() {
 }
 
 VirtualDisplay::~VirtualDisplay() {
+  // Now and then Xvfb takes the signal but sleeps on in its wait for clients: it gets five seconds, then no choice.
   kill(server_, SIGTERM);
+  for (int tenths = 0; tenths < 50; ++tenths) {
+    if (waitpid(server_, nullptr, WNOHANG) == server_) return;
+    usleep(100'000);
+  }
+  kill(server_, SIGKILL);
   waitpid(server_, nullptr, 0);
 }
 
