@@ -15,6 +15,7 @@ int LocationIndex::NumberOf(const QString& word) {
 void LocationIndex::Add(const ResourceLocation& location) {
   const int place = static_cast<int>(items_.size());
   Item item{location, NumberOf(location->Type), {}};
+  ofType_[item.Type].push_back(place);
   for (const QString& key : QStringList{location->PrimaryKey} + location->Keys) {
     const int number = NumberOf(key);
     auto& carriers = carriers_[number];
@@ -32,9 +33,15 @@ ResourceLocations LocationIndex::Find(const QStringList& keys, const QString& ty
   if (wanted.empty() || wanted.contains(kUnknown)) return {};
   const int wantedType = numbers_.value(type, kUnknown);
   const int rarest = std::ranges::min(wanted, {}, [this](int key) { return carriers_[key].size(); });
+  std::span<const int> candidates(carriers_[rarest]);
+  if (!type.isEmpty()) {
+    const auto ofType = ofType_.constFind(wantedType);
+    if (ofType == ofType_.cend()) return {};
+    if (ofType->size() < candidates.size()) candidates = *ofType;
+  }
 
   ResourceLocations found;
-  for (const int place : carriers_[rarest]) {
+  for (const int place : candidates) {
     const Item& item = items_[place];
     if (!type.isEmpty() && item.Type != wantedType) continue;
     if (std::ranges::all_of(wanted, [&](int key) { return item.Keys.contains(key); })) found.push_back(item.Location);

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QVarLengthArray>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/bundles/catalog.h"
@@ -20,7 +21,7 @@ struct LocatedEntry : CatalogEntry {
 using ResourceLocation = std::shared_ptr<const LocatedEntry>;
 using ResourceLocations = std::vector<ResourceLocation>;
 
-/// Finds locations by key, in time that depends on the rarest key asked for and not on the catalogue's size.
+/// Finds locations by key, in time that depends on the rarest key or type asked for and not on the catalogue's size.
 class LocationIndex {
  public:
   void Add(const ResourceLocation& location);
@@ -41,6 +42,7 @@ class LocationIndex {
 
   QHash<QString, int> numbers_;
   std::vector<QVarLengthArray<int, 4>> carriers_;  ///< For each number, the items that have it as a key.
+  QHash<int, std::vector<int>> ofType_;            ///< For each type's number, its items.
   std::vector<Item> items_;
 };
 

@@ -50,6 +50,11 @@ TEST(LocationIndex, FindsWhatCarriesEveryKeyInOrder) {
   EXPECT_EQ(index.Find({"cap"}, {}), all);
   EXPECT_EQ(index.Find({"cap", "male"}, {}), ResourceLocations({all[1], all[2]}));
   EXPECT_EQ(index.Find({"female", "cap"}, "Wearable"), ResourceLocations({all[0]}));
+  // A type rarer than every key narrows the search, and stays apart from the keys.
+  EXPECT_EQ(index.Find({"male"}, "Sprite"), ResourceLocations({all[2]}));
+  EXPECT_EQ(index.Find({"cap"}, "Wearable"), ResourceLocations({all[0], all[1]}));
+  EXPECT_TRUE(index.Find({"cap"}, "female").empty());
+  EXPECT_TRUE(index.Find({"Sprite"}, {}).empty());
   EXPECT_TRUE(index.Find({"cap", "Male"}, {}).empty());
   EXPECT_TRUE(index.Find({}, {}).empty());
 }
