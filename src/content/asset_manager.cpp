@@ -2,8 +2,6 @@
 
 #include "content/asset_manager.h"
 
-#include <QSet>
-
 #include "core/app_context.h"
 #include "platform/log.h"
 
@@ -12,24 +10,6 @@ namespace {
 
 using Models::AssetContainerPtr;
 using Models::IndexAsset;
-
-/// The entries that `admits` accepts; of several with one name, the first.
-template <class Predicate>
-std::vector<const IndexAsset*> DistinctEntries(const Models::AssetIndex& index, Predicate admits) {
-  std::vector<const IndexAsset*> entries;
-  QSet<QString> names;
-  names.reserve(std::ssize(index.Assets));
-  for (const IndexAsset& entry : index.Assets) {
-    if (!admits(entry)) continue;
-    if (names.contains(entry.AssetName)) {
-      LogWarning("Duplicate Asset found in AssetIndex from backend: " + entry.AssetName);
-      continue;
-    }
-    names.insert(entry.AssetName);
-    entries.push_back(&entry);
-  }
-  return entries;
-}
 
 ResourceLocation Require(const QHash<QString, ResourceLocation>& locations, const QString& key, const QString& label) {
   if (ResourceLocation location = locations.value(key)) return location;
@@ -64,6 +44,12 @@ Task<> AssetManager::LoadOnce(std::unique_ptr<Record>* property, Task<Record> (A
   if (!*property) Keep(*property, std::move(record));
 }
 
+void AssetManager::SetAssetIndex(Models::AssetIndex record) {
+  subcategorySupportedAssets_.clear();
+  subcategoryToThumbnails_.clear();
+  Keep(assetIndex_, std::move(record));
+}
+
 Task<> AssetManager::LoadAssetIndex() {
   if (assetIndex_) co_return;
   co_await LoadOnce(&assetIndex_, &AssetService::LoadAssetIndex);
@@ -93,15 +79,14 @@ void AssetManager::LoadResourceLocationsFromIndex(const QString& label, bool isW
   locations_[label] = {};
   subcategorySupportedAssets_.clear();
   subcategoryToThumbnails_.clear();
-
-  IndexEntries owned;
   if (isWardrobeItem && Context().IsGameApp() && assetIndex_) {
     const QStringList guids = UserClosetAssetGuids();
     const QSet<QString> closet(guids.begin(), guids.end());
-    owned = DistinctEntries(*assetIndex_, [&](const IndexAsset& entry) { return closet.contains(entry.Guid); });
-    PrunePreselectedOutfit(owned);
+    const auto owned = [&](const IndexAsset& entry) { return closet.contains(entry.Guid); };
+    const QSet<QString> unmapped = MapWearables(label, owned, closet.size(), /*withThumbnails=*/true);
+    PrunePreselectedOutfit(label, unmapped);
   }
-  MapBodyType(label, owned, /*withThumbnails=*/true);
+  MapBodyType(label);
 }
 
 void AssetManager::LoadResourceLocationsFromIndexServer(const QString& label) {
@@ -109,15 +94,47 @@ void AssetManager::LoadResourceLocationsFromIndexServer(const QString& label) {
   locations_[label].SkinColors.clear();
   subcategorySupportedAssets_.clear();
   if (!assetIndex_) return;
-  MapBodyType(label, DistinctEntries(*assetIndex_, [](const IndexAsset&) { return true; }), /*withThumbnails=*/false);
+  const auto every = [](const IndexAsset&) { return true; };
+  MapWearables(label, every, std::ssize(assetIndex_->Assets), /*withThumbnails=*/false);
+  MapBodyType(label);
 }
 
-void AssetManager::PrunePreselectedOutfit(const IndexEntries& owned) {
+QSet<QString> AssetManager::MapWearables(const QString& label, const std::function<bool(const IndexAsset&)>& admits,
+                                         qsizetype expected, bool withThumbnails) {
+  BodyLocations& body = locations_[label];
+  body.Assets.reserve(expected + 1);
+  if (withThumbnails) body.Thumbnails.reserve(expected);
+  // The run's names are those mapped and those without content, which a second entry of the name would find
+  // again. One pass over the index reads each entry while it is still in the processor's cache.
+  QSet<QString> unmapped;
+  const QString thumbnailKey = QStringLiteral("thumbnail");
+  for (const IndexAsset& entry : assetIndex_->Assets) {
+    if (!admits(entry)) continue;
+    if (body.Assets.contains(entry.AssetName) || unmapped.contains(entry.AssetName)) {
+      LogWarning("Duplicate Asset found in AssetIndex from backend: " + entry.AssetName);
+      continue;
+    }
+    const auto location = FirstLocation<Models::AssetContainer>({entry.AssetName, label});
+    if (!location) {
+      unmapped.insert(entry.AssetName);
+      continue;
+    }
+    body.Assets.insert(entry.AssetName, location);
+    subcategorySupportedAssets_[entry.Subcategory].push_back(&entry);
+    if (!withThumbnails) continue;
+    const auto thumbnail = FirstLocation<Engine::Sprite>({entry.AssetName, thumbnailKey, label});
+    if (thumbnail) body.Thumbnails.insert(thumbnail->PrimaryKey, thumbnail);
+  }
+  return unmapped;
+}
+
+void AssetManager::PrunePreselectedOutfit(const QString& label, const QSet<QString>& unmapped) {
   const Models::AvatarDefinitionPtr definition = PreselectedDefinition();
   if (!definition || !definition->Clothes) return;
+  const LocationMap& mapped = locations_[label].Assets;
   QStringList kept;
   for (const QString& id : *definition->Clothes) {
-    if (std::ranges::find(owned, id, &IndexAsset::AssetName) != owned.end()) {
+    if (mapped.contains(id) || unmapped.contains(id)) {
       kept.push_back(id);
     } else {
       LogInfo("The asset is not present in the index " + id);
@@ -126,20 +143,11 @@ void AssetManager::PrunePreselectedOutfit(const IndexEntries& owned) {
   if (kept.size() != definition->Clothes->size()) definition->Clothes = Models::MakeClothes(kept);
 }
 
-void AssetManager::MapBodyType(const QString& label, const IndexEntries& wearables, bool withThumbnails) {
+void AssetManager::MapBodyType(const QString& label) {
   BodyLocations& body = locations_[label];
-  body.Assets.reserve(std::ssize(wearables) + 1);
-  if (withThumbnails) body.Thumbnails.reserve(std::ssize(wearables));
-  if (const auto location = FirstLocation<Models::BodyTypeContainer>({label})) body.Assets.insert(label, location);
-  for (const IndexAsset* entry : wearables) {
-    const auto location = FirstLocation<Models::AssetContainer>({entry->AssetName, label});
-    if (!location) continue;
-    body.Assets.insert(entry->AssetName, location);
-    subcategorySupportedAssets_[entry->Subcategory].push_back(*entry);
-    if (!withThumbnails) continue;
-    const auto thumbnail = FirstLocation<Engine::Sprite>({entry->AssetName, "thumbnail", label});
-    if (thumbnail) body.Thumbnails.insert(thumbnail->PrimaryKey, thumbnail);
-  }
+  // A wearable of the same name, which no content should have, keeps its place.
+  if (const auto location = FirstLocation<Models::BodyTypeContainer>({label}); location && !body.Assets.contains(label))
+    body.Assets.insert(label, location);
   LoadSkinColorsLocations(label);
   LoadFaceAssetLocations(label);
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <map>
 
 #include "content/asset_service.h"
@@ -45,7 +46,8 @@ class AssetManager : public QObject {
   const Models::FacialHairColorIndex* FacialHairColorIndex() const { return facialHairColors_.get(); }
   const Models::SkinColorIndex* SkinColorIndex() const { return skinColors_.get(); }
   const Models::FaceElementCatalog* FaceCatalog() const { return faceCatalog_.get(); }
-  void SetAssetIndex(Models::AssetIndex record) { Keep(assetIndex_, std::move(record)); }
+  /// Drops the subcategories' lists, which point into the index it replaces.
+  void SetAssetIndex(Models::AssetIndex record);
   void SetSlotSettings(Models::SlotSettings record) { Keep(slotSettings_, std::move(record)); }
   void SetEyeColorIndex(Models::EyeColorIndex record) { Keep(eyeColors_, std::move(record)); }
   void SetHairColorIndex(Models::HairColorIndex record) { Keep(hairColors_, std::move(record)); }
@@ -103,8 +105,11 @@ class AssetManager : public QObject {
 
   // What the editor and the store ask for.
 
+  /// Entries of `AssetIndex()`, which lives as long as the manager.
+  using IndexEntries = std::vector<const Models::IndexAsset*>;
+
   /// The live list, which the next mapping run ends; null when the subcategory has none.
-  const std::vector<Models::IndexAsset>* GetValidAssetsInSubcategory(const QString& subcategoryName) const;
+  const IndexEntries* GetValidAssetsInSubcategory(const QString& subcategoryName) const;
   /// Beyond the list's end, a placeholder whose `Guid` and `AssetName` are "invalid".
   Models::IndexAsset GetAssetAtSubcategoryIndex(const QString& subcategoryName, int index) const;
   /// One for each entry of the subcategory's list, in its order; without a list, the missing thumbnail alone.
@@ -122,7 +127,6 @@ class AssetManager : public QObject {
 
  private:
   using LocationMap = QHash<QString, ResourceLocation>;
-  using IndexEntries = std::vector<const Models::IndexAsset*>;
 
   /// What is known of one body type's content.
   struct BodyLocations {
@@ -150,9 +154,16 @@ class AssetManager : public QObject {
     return locations.empty() ? nullptr : locations.front();
   }
 
+  /// The index's first entry of that id. Throws `Error` when there is none.
+  const Models::IndexAsset& IndexedAsset(const QString& guid) const;
   QStringList UserClosetAssetGuids() const { return user_ ? user_->ClosetAssetGuids() : QStringList(); }
-  void PrunePreselectedOutfit(const IndexEntries& owned);
-  void MapBodyType(const QString& label, const IndexEntries& wearables, bool withThumbnails);
+  /// Maps the wearables that `admits` accepts, about `expected` of them. Gives the names that have no content.
+  QSet<QString> MapWearables(const QString& label, const std::function<bool(const Models::IndexAsset&)>& admits,
+                             qsizetype expected, bool withThumbnails);
+  /// Drops from the preselected outfit what the phone's mapping run did not walk.
+  void PrunePreselectedOutfit(const QString& label, const QSet<QString>& unmapped);
+  /// Maps the body itself, the skin colours and the face thumbnails.
+  void MapBodyType(const QString& label);
   void LoadSkinColorsLocations(const QString& label);
   void LoadFaceAssetLocations(const QString& label);
   Task<> EnsureMapped(QString label);
@@ -179,7 +190,7 @@ class AssetManager : public QObject {
 
   std::map<QString, BodyLocations> locations_;                      ///< By label.
   std::map<std::size_t, ResourceLocation> faceThumbnailLocations_;  ///< By place in the face catalogue.
-  std::map<QString, std::vector<Models::IndexAsset>> subcategorySupportedAssets_;
+  std::map<QString, IndexEntries> subcategorySupportedAssets_;
   std::map<QString, std::vector<Engine::SpritePtr>> subcategoryToThumbnails_;
   Engine::SpritePtr missingThumbnail_;
 

@@ -23,28 +23,28 @@ Task<std::vector<T>> ResultsOf(std::vector<Task<T>> tasks) {
 
 }  // namespace
 
-const std::vector<IndexAsset>* AssetManager::GetValidAssetsInSubcategory(const QString& subcategoryName) const {
+const AssetManager::IndexEntries* AssetManager::GetValidAssetsInSubcategory(const QString& subcategoryName) const {
   const auto found = subcategorySupportedAssets_.find(subcategoryName);
   return found == subcategorySupportedAssets_.end() ? nullptr : &found->second;
 }
 
 IndexAsset AssetManager::GetAssetAtSubcategoryIndex(const QString& subcategoryName, int index) const {
-  const std::vector<IndexAsset>* assets = GetValidAssetsInSubcategory(subcategoryName);
-  if (assets != nullptr && index >= 0 && index < std::ssize(*assets)) return (*assets)[index];
+  const IndexEntries* assets = GetValidAssetsInSubcategory(subcategoryName);
+  if (assets != nullptr && index >= 0 && index < std::ssize(*assets)) return *(*assets)[index];
   return {.Guid = "invalid", .AssetName = "invalid", .Subcategory = subcategoryName};
 }
 
 Task<std::vector<SpritePtr>> AssetManager::GetThumbnailsForSubcategory(Models::Subcategory subcategory) {
   const QString name = subcategory.Name;
   // A purchase or a mapping run may change the list during the wait; the answer must match the list as it then is.
-  while (const std::vector<IndexAsset>* list = GetValidAssetsInSubcategory(name)) {
+  while (const IndexEntries* list = GetValidAssetsInSubcategory(name)) {
     if (subcategoryToThumbnails_.contains(name)) co_return subcategoryToThumbnails_[name];
 
-    const std::vector<IndexAsset> assets = *list;
+    const IndexEntries assets = *list;
     std::vector<Task<SpritePtr>> loads;
-    for (const IndexAsset& asset : assets) {
+    for (const IndexAsset* asset : assets) {
       loads.push_back(assetService_.GetThumbnailForAsset(
-          assetService_.GetResourceLocations<Sprite>({asset.AssetName, "thumbnail"})));
+          assetService_.GetResourceLocations<Sprite>({asset->AssetName, "thumbnail"})));
     }
     const std::vector<SpritePtr> thumbnails = co_await ResultsOf(std::move(loads));
     list = GetValidAssetsInSubcategory(name);
@@ -75,12 +75,16 @@ Task<SpritePtr> AssetManager::GetMissingThumbnail() {
   co_return missingThumbnail_;
 }
 
-Task<> AssetManager::DownloadAssetAndThumbnail(QString guid, QString label) {
-  co_await EnsureMapped(label);
+const IndexAsset& AssetManager::IndexedAsset(const QString& guid) const {
   if (!assetIndex_) throw Error("The content index is not loaded");
   const auto found = std::ranges::find(assetIndex_->Assets, guid, &IndexAsset::Guid);
   if (found == assetIndex_->Assets.end()) throw Error("The content index has no asset " + guid);
-  const IndexAsset entry = *found;
+  return *found;
+}
+
+Task<> AssetManager::DownloadAssetAndThumbnail(QString guid, QString label) {
+  co_await EnsureMapped(label);
+  const IndexAsset entry = IndexedAsset(guid);
   co_await DownloadThumbnail(label, entry);
   co_await DownloadAsset(label, entry);
 }
@@ -88,12 +92,13 @@ Task<> AssetManager::DownloadAssetAndThumbnail(QString guid, QString label) {
 Task<> AssetManager::DownloadThumbnail(QString label, IndexAsset entry) {
   const SpritePtr thumbnail = co_await assetService_.GetThumbnailForAsset(
       assetService_.GetResourceLocations<Sprite>({entry.AssetName, "thumbnail", label}));
-  std::vector<IndexAsset>& assets = subcategorySupportedAssets_[entry.Subcategory];
-  if (std::ranges::find(assets, entry) != assets.end()) co_return;
+  const IndexAsset& indexed = IndexedAsset(entry.Guid);
+  IndexEntries& assets = subcategorySupportedAssets_[indexed.Subcategory];
+  if (std::ranges::any_of(assets, [&](const IndexAsset* listed) { return *listed == indexed; })) co_return;
   // The list and its thumbnails grow together, whatever the sprites are called: two items may share the placeholder.
-  assets.push_back(entry);
-  if (subcategoryToThumbnails_.contains(entry.Subcategory))
-    subcategoryToThumbnails_[entry.Subcategory].push_back(thumbnail);
+  assets.push_back(&indexed);
+  if (subcategoryToThumbnails_.contains(indexed.Subcategory))
+    subcategoryToThumbnails_[indexed.Subcategory].push_back(thumbnail);
 }
 
 Task<> AssetManager::DownloadAsset(QString label, IndexAsset entry) {

@@ -12,8 +12,9 @@ TEST_F(Containers, ThePhoneMapsOnlyTheClosetAndPrunesTheOutfit) {
   EXPECT_EQ(*User->Preselected->Clothes, QStringList({"hat-2", "hat-0"}));
   EXPECT_TRUE(Log.Contains("The asset is not present in the index hat-1"));
   EXPECT_EQ(Log.Warnings(), QStringList{"Duplicate Asset found in AssetIndex from backend: hat-0"});
+  // The lists hold the index's own entries.
   EXPECT_EQ(*Manager->GetValidAssetsInSubcategory("hat"),
-            std::vector({Manager->AssetIndex()->Assets[0], Manager->AssetIndex()->Assets[2]}));
+            std::vector({&Manager->AssetIndex()->Assets[0], &Manager->AssetIndex()->Assets[2]}));
   EXPECT_EQ(Await(Manager->LoadAssetContainer("hat-1", "female")), nullptr);
   EXPECT_TRUE(Log.Contains("Error loading asset: hat-1"));
 

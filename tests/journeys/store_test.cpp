@@ -16,7 +16,7 @@ bool IsWorn(const Services::Model::Asset& asset) {
 
 bool IsInTheEditor(const Services::Model::Asset& asset) {
   const auto* listed = Context().AssetManager().GetValidAssetsInSubcategory(asset.Name->section('-', 0, 0));
-  return listed && std::ranges::any_of(*listed, [&](const auto& entry) { return entry.Guid == asset.AssetId; });
+  return listed && std::ranges::any_of(*listed, [&](const auto* entry) { return entry->Guid == asset.AssetId; });
 }
 
 TEST_F(StoreJourney, FromTooFewCoinsToWearingTheItemAfterARestart) {
