@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 
+#include "engine/character/recycled_image.h"
 #include "platform/error.h"
 
 namespace Kivos::Engine {
@@ -121,7 +122,7 @@ TextureAtlas TextureAtlas::Build(std::vector<OverlayList> tiles, int resolution)
   if (lone) {
     image = Resized(images.front(), size);
   } else {
-    image = QImage(size, kFormat);
+    image = RecycledImage(size, kFormat);
     image.fill(Qt::white);
     for (std::size_t i = 0; i < images.size(); ++i) {
       CopyWithGutter(Resized(images[i], (*places)[i].size()), (*places)[i], image);
