@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/stage_cover.h"
 #include "support/runtime_test.h"
 #include "support/shapes.h"
 
@@ -38,6 +39,29 @@ TEST_F(SceneViewTest, TheWindowShowsTheMainCameraBeneathItsItems) {
   EXPECT_EQ(shown(20, 20), Qt::green);
   camera.SetEnabled(false);
   EXPECT_EQ(shown(20, 20), Qt::white);
+}
+
+TEST_F(SceneViewTest, ACoverSeenWholeKeepsTheSceneFromBeingDrawn) {
+  const Display display(Display::Kind::Window, {200, 400});
+  QQuickItem page(display.Window()->contentItem());
+  page.setSize({200, 400});
+  StageCover cover(&page);  // Draws nothing, so the window's own white shows where the scene is not drawn.
+  cover.setSize({200, 400});
+  GameObject::Create("Camera").AddComponent<Camera>().SetBackgroundColor(Color::FromRgb(0x00ff00));
+  const auto shown = [&display] {
+    StepFrames();
+    return display.Window()->grabWindow().pixelColor(100, 200);
+  };
+  EXPECT_EQ(shown(), Qt::white);
+
+  page.setOpacity(0.99);
+  EXPECT_EQ(shown(), Qt::green) << "a page that fades";
+  page.setOpacity(1);
+  page.setX(10);
+  EXPECT_EQ(shown(), Qt::green) << "a page that slides";
+  page.setX(0);
+  page.setVisible(false);
+  EXPECT_EQ(shown(), Qt::green) << "a page that is gone";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/stage_cover.h"
 #include "engine/runtime/frame_loop.h"
 #include "platform/error.h"
 #include "platform/log.h"
@@ -30,7 +31,8 @@ SceneView::SceneView(QQuickItem* parent) : QQuickItem(parent) {
 SceneView::~SceneView() = default;
 
 void SceneView::Refresh() {
-  if (!isVisible() || !window()) return;
+  // A covered view keeps its last picture, unseen, and draws the scene again once it shows through.
+  if (!isVisible() || !window() || StageCover::Hides(*this)) return;
   std::optional<Picture> picture;
   const Camera* camera = Camera::Main();
   if (camera && !camera->TargetTexture && !PixelSize().isEmpty()) picture = camera->Describe(PixelSize());

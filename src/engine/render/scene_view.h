@@ -15,7 +15,8 @@ class Target;
 /// Shows what the main camera sees. It fills its parent, beneath its siblings, so `new SceneView(window.contentItem())`
 /// puts the 3-D scene under a window's canvas.
 ///
-/// It draws only while it is visible, only when the picture has changed, and once for each frame that the window shows.
+/// It draws only while it is visible and no `StageCover` hides it, only when the picture has changed, and once for each
+/// frame that the window shows.
 class SceneView : public QQuickItem {
  public:
   explicit SceneView(QQuickItem* parent);

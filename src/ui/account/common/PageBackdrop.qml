@@ -1,7 +1,8 @@
 import QtQuick
 import Kivos
 
-/// The paper of an account page, washed with a pastel at the top. Presses do not fall through it.
+/// The paper of an account page, washed with a pastel at the top. Presses do not fall through it, and the 3-D scene
+/// is not drawn beneath it.
 Rectangle {
     id: backdrop
 
@@ -20,6 +21,9 @@ Rectangle {
     }
 
     MouseArea {
+        anchors.fill: parent
+    }
+    StageCover {
         anchors.fill: parent
     }
 }

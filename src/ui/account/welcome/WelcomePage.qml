@@ -14,6 +14,10 @@ WelcomeScreen {
             GradientStop { position: 0.45; color: Theme.accentSoft }
             GradientStop { position: 0.66; color: Theme.paper }
         }
+
+        StageCover {
+            anchors.fill: parent
+        }
     }
     Wordmark {
         y: 56
