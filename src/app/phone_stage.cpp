@@ -70,10 +70,11 @@ void CreateLights() {
 /// definition loads, and the account screens hide it. Their pages show the stage behind them while they move.
 class CastsGroundShadow : public Engine::Component {
  public:
-  CastsGroundShadow(Engine::Character& avatar, GameObject& shadow) : avatar_(avatar), shadow_(&shadow) {}
+  explicit CastsGroundShadow(GameObject& shadow) : shadow_(&shadow) {}
 
  protected:
-  void LateUpdate() override { SetShadowShown(!avatar_.Data().Renderers.empty()); }
+  void Awake() override { avatar_ = Object().GetComponent<Engine::Character>(); }
+  void LateUpdate() override { SetShadowShown(avatar_ && !avatar_->Data().Renderers.empty()); }
   void OnDisable() override { SetShadowShown(false); }
 
  private:
@@ -81,7 +82,7 @@ class CastsGroundShadow : public Engine::Component {
     if (shadow_ && shadow_->ActiveSelf() != shown) shadow_->SetActive(shown);
   }
 
-  Engine::Character& avatar_;  ///< On the same object.
+  Engine::Character* avatar_ = nullptr;  ///< On the same object.
   QPointer<GameObject> shadow_;
 };
 
@@ -92,8 +93,7 @@ void BuildPhoneStage() {
   CreateLights();
   GameObject& shadow = Engine::CreateGroundShadow();
   shadow.AddComponent<Server::BackdropRig>();
-  GameObject& avatar = Avatars::CreateAvatarObject();
-  avatar.AddComponent<CastsGroundShadow>(*avatar.GetComponent<Engine::Character>(), shadow);
+  Avatars::CreateAvatarObject().AddComponent<CastsGroundShadow>(shadow);
 }
 
 }  // namespace Kivos::App
