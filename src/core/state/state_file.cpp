@@ -22,29 +22,36 @@ const QString kComparer = "System.Collections.Generic.GenericEqualityComparer`1[
 
 constexpr std::int32_t kRootId = 1, kComparerId = 2, kPairsId = 3, kLibraryId = 5;
 
-void WriteDictionary(Writer& out, std::int32_t count) {
+/// A dictionary that never held anything has no buckets, and writes no pairs, not even an empty list.
+bool HasPairs(const StateDictionary& states) {
+  return states.HashSize() > 0;
+}
+
+void WriteDictionary(Writer& out, const StateDictionary& states) {
   ClassType type{kDictionary + kKeyAndValue,
                  {{"Version", BinaryType::Primitive},
                   {"Comparer", BinaryType::SystemClass, kComparer},
                   {"HashSize", BinaryType::Primitive}}};
-  if (count > 0) type.Members.push_back({"KeyValuePairs", BinaryType::SystemClass, kPair + "[]"});
+  if (HasPairs(states)) type.Members.push_back({"KeyValuePairs", BinaryType::SystemClass, kPair + "[]"});
   out.BeginInstance(kRootId, type);
-  out.Int32(count);
+  out.Int32(states.Version());
   out.Reference(kComparerId);
-  out.Int32(count);
-  if (count > 0) out.Reference(kPairsId);
+  out.Int32(states.HashSize());
+  if (HasPairs(states)) out.Reference(kPairsId);
   out.BeginInstance(kComparerId, {kComparer});
 }
 
-void WriteEntries(Writer& out, const States& states) {
+void WriteEntries(Writer& out, const StateDictionary& states) {
   const ClassType pairType{kPair, {{"key", BinaryType::String}, {"value", BinaryType::Class, kState, kLibraryId}}};
   const ClassType stateType{kState, {{"_value", BinaryType::Object}}, kLibraryId};
 
   out.BeginArray(kPairsId, static_cast<std::int32_t>(states.size()), kPair);
+  if (states.empty()) return;
   out.Library(kLibraryId, kLibrary);
   std::int32_t lastId = kLibraryId;
   std::vector<std::pair<std::int32_t, const State*>> referenced;
-  for (const auto& [name, state] : states) {
+  for (const auto* entry : states.Entries()) {
+    const auto& [name, state] = *entry;
     // A pair is a value inside the array, which the format marks with a negative id.
     out.BeginInstance(referenced.empty() ? -(kPairsId + 1) : -++lastId, pairType);
     out.String(++lastId, name);
@@ -64,6 +71,12 @@ void WriteEntries(Writer& out, const States& states) {
   }
 }
 
+std::int32_t Int32Member(const Object& object, const QString& name) {
+  const auto* value = std::get_if<std::int32_t>(&object.Member(name));
+  if (!value) throw Error("The member " + name + " is not a number");
+  return *value;
+}
+
 State ReadState(const Message& message, const Value& reference) {
   const Object& state = message.Follow(reference, Kind::Instance);
   if (state.Text != kState) throw Error("An entry is not a state");
@@ -75,15 +88,15 @@ State ReadState(const Message& message, const Value& reference) {
 
 }  // namespace
 
-QByteArray EncodeStates(const States& states) {
+QByteArray EncodeStates(const StateDictionary& states) {
   Writer out(kRootId);
-  WriteDictionary(out, static_cast<std::int32_t>(states.size()));
-  if (!states.empty()) WriteEntries(out, states);
+  WriteDictionary(out, states);
+  if (HasPairs(states)) WriteEntries(out, states);
   const QByteArray bytes = out.Finish();
   return bytes.leftJustified(static_cast<qsizetype>(std::bit_ceil<std::size_t>(bytes.size())), '\0');
 }
 
-States DecodeStates(const QByteArray& bytes) {
+StateDictionary DecodeStates(const QByteArray& bytes) {
   const Message message = Message::Read(bytes);
   const Object& root = message.Follow(message.Root, Kind::Instance);
   // Library versions differ between writers, so they are not compared.
@@ -91,13 +104,15 @@ States DecodeStates(const QByteArray& bytes) {
     throw Error("The root is not a dictionary of states");
   }
 
-  States states;
-  if (!root.MemberNames.contains("KeyValuePairs")) return states;
-  for (const Value& item : message.Follow(root.Member("KeyValuePairs"), Kind::Array).Values) {
-    const Object& pair = message.Follow(item, Kind::Instance);
-    states[message.Follow(pair.Member("key"), Kind::String).Text] = ReadState(message, pair.Member("value"));
+  std::vector<StateDictionary::Entry> entries;
+  if (root.MemberNames.contains("KeyValuePairs")) {
+    for (const Value& item : message.Follow(root.Member("KeyValuePairs"), Kind::Array).Values) {
+      const Object& pair = message.Follow(item, Kind::Instance);
+      entries.emplace_back(message.Follow(pair.Member("key"), Kind::String).Text,
+                           ReadState(message, pair.Member("value")));
+    }
   }
-  return states;
+  return StateDictionary::Restored(Int32Member(root, "Version"), Int32Member(root, "HashSize"), std::move(entries));
 }
 
 }  // namespace Kivos::Core

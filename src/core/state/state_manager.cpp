@@ -55,7 +55,7 @@ void KivosAppStateManager::RemoveState(const QString& stateId) {
 
 void KivosAppStateManager::RemovePermanentState(const QString& stateId) {
   if (stateId == StateNames::UserToken) credentials_.Remove(stateId);
-  if (permanentStates_.erase(stateId) > 0) SavePermanentState();
+  if (permanentStates_.Remove(stateId)) SavePermanentState();
 }
 
 void KivosAppStateManager::MarkStateAsPermanent(const QString& stateId) {
@@ -82,14 +82,15 @@ void KivosAppStateManager::SavePermanentState() {
 }
 
 void KivosAppStateManager::LoadPermanentState() {
-  permanentStates_.clear();
+  permanentStates_ = {};
   const QString path = AppStateStoragePath();
   if (!QFile::exists(path)) return;
   try {
     permanentStates_ = LoadStatesFromBinaryFile(path);
   } catch (const Error& error) {
-    const QString aside = path + ".unreadable";
-    QFile::remove(aside);
+    // Each unreadable file is kept, in case somebody wants to find out what became of it.
+    QString aside = path + ".unreadable";
+    for (int n = 2; QFile::exists(aside); ++n) aside = path + ".unreadable-" + QString::number(n);
     const bool moved = QFile::rename(path, aside);
     LogError("The stored states are unreadable" + (moved ? " and were moved to " + aside : "") + ": " +
              error.Message());
@@ -97,11 +98,11 @@ void KivosAppStateManager::LoadPermanentState() {
   LoggingErrors([this] { MoveTokenOutOfFile(); });
 }
 
-void KivosAppStateManager::SaveStatesToBinaryFile(const States& states) const {
+void KivosAppStateManager::SaveStatesToBinaryFile(const StateDictionary& states) const {
   Platform::WriteFile(AppStateStoragePath(), EncodeStates(states), Platform::FileAccess::OwnerOnly);
 }
 
-States KivosAppStateManager::LoadStatesFromBinaryFile(const QString& filepath) {
+StateDictionary KivosAppStateManager::LoadStatesFromBinaryFile(const QString& filepath) {
   return DecodeStates(Platform::ReadFile(filepath));
 }
 
@@ -118,8 +119,7 @@ State* KivosAppStateManager::FindPermanent(const QString& stateId) {
   if (stateId == StateNames::UserToken) {
     if (const auto token = credentials_.Read(stateId)) return &(token_ = *token);
   }
-  const auto state = permanentStates_.find(stateId);
-  return state != permanentStates_.end() ? &state->second : nullptr;
+  return permanentStates_.Find(stateId);
 }
 
 void KivosAppStateManager::CheckPermanent(const QString& stateId, const State& value) {
@@ -133,24 +133,24 @@ void KivosAppStateManager::StorePermanent(const QString& stateId, State value) {
   CheckPermanent(stateId, value);
   if (const auto* token = stateId == StateNames::UserToken ? std::get_if<QString>(&value) : nullptr) {
     // A token that an older file still holds is dropped once it is out of date or safe elsewhere.
-    const State* filed = permanentStates_.contains(stateId) ? &permanentStates_[stateId] : nullptr;
+    const State* filed = permanentStates_.Find(stateId);
     const bool kept = credentials_.Write(stateId, *token);
     if (filed && (kept || *filed != value)) {
-      permanentStates_.erase(stateId);
+      permanentStates_.Remove(stateId);
       SavePermanentState();
     }
     return;
   }
-  permanentStates_[stateId] = std::move(value);
+  permanentStates_.Set(stateId, std::move(value));
   SavePermanentState();
 }
 
 void KivosAppStateManager::MoveTokenOutOfFile() {
-  const auto filed = permanentStates_.find(StateNames::UserToken);
-  if (filed == permanentStates_.end()) return;
-  const auto* token = std::get_if<QString>(&filed->second);
+  const State* filed = permanentStates_.Find(StateNames::UserToken);
+  if (!filed) return;
+  const auto* token = std::get_if<QString>(filed);
   if (token && !credentials_.Read(StateNames::UserToken) && !credentials_.Write(StateNames::UserToken, *token)) return;
-  permanentStates_.erase(filed);
+  permanentStates_.Remove(StateNames::UserToken);
   SavePermanentState();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/state/state.h"
+#include "core/state/state_dictionary.h"
 #include "platform/credential_store.h"
 #include "platform/error.h"
 
@@ -45,8 +46,8 @@ class KivosAppStateManager {
   void SavePermanentState();
   /// A file that cannot be read is moved aside and logged, and leaves no permanent states.
   void LoadPermanentState();
-  void SaveStatesToBinaryFile(const States& states) const;
-  static States LoadStatesFromBinaryFile(const QString& filepath);
+  void SaveStatesToBinaryFile(const StateDictionary& states) const;
+  static StateDictionary LoadStatesFromBinaryFile(const QString& filepath);
   QString AppStateStoragePath() const;
 
  private:
@@ -59,7 +60,7 @@ class KivosAppStateManager {
   void MoveTokenOutOfFile();
 
   States applicationStates_;
-  States permanentStates_;
+  StateDictionary permanentStates_;
   Platform::CredentialStore credentials_;
   State token_;
 };

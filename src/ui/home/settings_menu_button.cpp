@@ -10,13 +10,6 @@
 namespace Kivos::UI {
 namespace {
 
-constexpr auto kOptionTimeOffset = 100ms;
-constexpr qreal kSmallestScale = 0.66;
-constexpr float kSelectAnimTime = 0.33F;
-constexpr float kUnselectAnimTime = 0.66F;
-/// Clockwise when opening, and back when closing.
-constexpr qreal kRotateDegrees = 90;
-
 QColor Blend(const QColor& from, const QColor& to, float t) {
   return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), t), std::lerp(from.greenF(), to.greenF(), t),
                           std::lerp(from.blueF(), to.blueF(), t), std::lerp(from.alphaF(), to.alphaF(), t));
@@ -58,13 +51,17 @@ void SettingsMenuButton::OnPointerPressed(QPointF scenePosition) {
 
 Engine::Routine SettingsMenuButton::Turn(bool opening) {
   isBusyAnimating_ = true;
-  const QEasingCurve scaleCurve(QEasingCurve::OutBack);
+  const float seconds = opening ? selectAnimTime_ : unselectAnimTime_;
+  const float degrees = opening ? selectRotateDegrees_ : unselectRotateDegrees_;
+  const QEasingCurve& scaleCurve = opening ? selectScaleCurve_ : unselectScaleCurve_;
   for (float t = 0; t < 1;) {
-    t = std::min(t + DeltaTime() / (opening ? kSelectAnimTime : kUnselectAnimTime), 1.0F);
+    t = seconds > 0 ? std::min(t + DeltaTime() / seconds, 1.0F) : 1.0F;
     const float s = glm::smoothstep(0.0F, 1.0F, t);
     settingsButtonImage_.SetColor(Blend(unselectedColor_, selectedColor_, opening ? s : 1 - s));
-    settingsButtonImage_.SetScale(static_cast<float>(std::lerp(kSmallestScale, 1.0, scaleCurve.valueForProgress(t))));
-    settingsButtonImage_.Write("rotation", s * (opening ? kRotateDegrees : -kRotateDegrees));
+    settingsButtonImage_.SetScale(
+        static_cast<float>(std::lerp(scaleRange_.x(), scaleRange_.y(), scaleCurve.valueForProgress(t))));
+    // Qt turns clockwise for a positive angle, the canvas counter-clockwise.
+    settingsButtonImage_.Write("rotation", -s * degrees);
     settingsMenuOptions_.SetAlpha(opening ? 1 : 1 - s);
     co_await NextFrame();
   }
@@ -76,7 +73,7 @@ Engine::Routine SettingsMenuButton::Turn(bool opening) {
 Engine::Routine SettingsMenuButton::RevealOptions() {
   for (qsizetype index = settingsMenuOptions_->childItems().size() - 1; index >= 0; --index) {
     Engine::ItemRef(settingsMenuOptions_->childItems().value(index)).SetActive(true);
-    co_await WaitForSeconds(kOptionTimeOffset);
+    co_await WaitForSeconds(Engine::Seconds(settingsMenuOptionTimeOffset_));
   }
 }
 

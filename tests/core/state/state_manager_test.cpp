@@ -70,7 +70,8 @@ TEST_F(StateManagerTest, TheFileFollowsEachPermanentChangeAndNothingElse) {
   states.RemoveState(UserSignedUp);
   EXPECT_FALSE(QFile::exists(file_));
   states.RemovePermanentState(UserSignedUp);
-  EXPECT_EQ(Platform::ReadFile(file_), EncodeStates({}));
+  EXPECT_EQ(Platform::ReadFile(file_), Platform::ReadFile(KIVOS_TESTS_DIR "/core/fixtures/emptied.bin"));
+  EXPECT_TRUE(DecodeStates(Platform::ReadFile(file_)).empty());
 }
 
 TEST_F(StateManagerTest, AStateMarkedPermanentWhenTheSaveFailsIsPermanentOnly) {
@@ -92,11 +93,20 @@ TEST_F(StateManagerTest, ATemporaryPasswordChangesInPlaceAndNeverReachesTheFile)
   EXPECT_THROW(states.MarkStateAsPermanent(ForgottenPasswordFlow), Error);
 }
 
-TEST_F(StateManagerTest, AnUnreadableFileIsMovedAside) {
+TEST_F(StateManagerTest, EveryUnreadableFileIsMovedAsideAndKept) {
   Platform::WriteFile(file_, "rubbish");
   EXPECT_FALSE(Restart().HasState(UserSignedUp));
-  EXPECT_EQ(Log.Errors().size(), 1);
+  Platform::WriteFile(file_, "more rubbish");
+  Restart();
+  EXPECT_EQ(Log.Errors().size(), 2);
   EXPECT_EQ(Platform::ReadFile(file_ + ".unreadable"), "rubbish");
+  EXPECT_EQ(Platform::ReadFile(file_ + ".unreadable-2"), "more rubbish");
+}
+
+TEST_F(StateManagerTest, ARestartedStoreCountsOnFromTheFile) {
+  QFile::copy(KIVOS_TESTS_DIR "/core/fixtures/reused.bin", file_);
+  Restart().SetPermanentState("Again", false);
+  EXPECT_EQ(Platform::ReadFile(file_), Platform::ReadFile(KIVOS_TESTS_DIR "/core/fixtures/reloaded.bin"));
 }
 
 TEST_F(StateManagerTest, ATokenInTheFileMovesToTheProtectedStore) {

@@ -144,5 +144,43 @@ TEST_F(EditorWidgetsTest, TheSettingsMenuUnfoldsFromTheLastAndFoldsOnAPressOutsi
   EXPECT_FALSE(button.IsOpen() || Shows("first") || Shows("last"));
 }
 
+TEST_F(EditorWidgetsTest, TheSettingsMenuTakesItsTimesTurnsAndScalesFromTheTemplate) {
+  auto& button = Load<SettingsMenuButton>(R"(SettingsMenuButton {
+      width: 50; height: 50; settingsMenuOptions: options; settingsButtonImage: image
+      settingsMenuOptionTimeOffset: 0.5; scaleRange: Qt.point(1, 2)
+      selectAnimTime: 1; selectRotateDegrees: -180; selectScaleCurve.type: Easing.Linear
+      unselectAnimTime: 0.2; unselectRotateDegrees: 30; unselectScaleCurve.type: Easing.InQuad
+      Rectangle { id: image; objectName: "image" }
+      Item {
+          id: options; y: 100; width: 100; height: 100
+          Item { objectName: "first"; visible: false }
+          Item { objectName: "last"; visible: false }
+      }
+  })");
+  QQuickItem& image = Item("image");
+  // Where an animation is, its linear scale curve tells; the turn must agree.
+  const auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+  Tap(button);
+  Advance(300ms);
+  EXPECT_FALSE(Shows("first"));  // Half a second after the last.
+  Advance(200ms);
+  EXPECT_TRUE(Shows("first"));
+  const double opened = image.scale() - 1;
+  EXPECT_GT(opened, 0.45);
+  EXPECT_LT(opened, 0.6);                                    // One second to open.
+  EXPECT_NEAR(image.rotation(), 180 * smooth(opened), 0.5);  // Clockwise, as the screen shows it.
+  Advance(600ms);
+  ASSERT_EQ(image.rotation(), 0);
+
+  TapAt({300, 300});
+  Advance(100ms);
+  const double closed = std::sqrt(image.scale() - 1);  // A quadratic curve this time.
+  EXPECT_GT(closed, 0.45);
+  EXPECT_LT(closed, 0.8);  // A fifth of a second to close.
+  EXPECT_NEAR(image.rotation(), -30 * smooth(closed), 0.5);
+  Advance(200ms);
+  EXPECT_FALSE(button.IsOpen() || Shows("first"));
+}
+
 }  // namespace
 }  // namespace Kivos::UI
