@@ -47,17 +47,27 @@ endfunction()
 
 # kivos_library(NAME LIBRARY...): this folder, but for its main.cpp, as the library kivos_NAME.
 # Its headers are reachable, as "NAME/...", only from the targets that link it. That is what keeps the layers apart.
+# A NAME such as engine/render is the subfolder render/ alone, as the library kivos_engine_render: that keeps the
+# folders of one layer apart in the same way.
 function(kivos_library name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.h *.cpp)
+  string(REPLACE "/" "_" id ${name})
+  set(library kivos_${id})
+  set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+  if(name MATCHES "/")
+    cmake_path(GET name FILENAME subfolder)
+    set(folder ${folder}/${subfolder})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.h ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(kivos_${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/pch.cpp)
-  kivos_defaults(kivos_${name})
-  target_link_libraries(kivos_${name} PUBLIC ${ARGN})
+  add_library(${library} STATIC ${sources} ${PROJECT_BINARY_DIR}/pch.cpp)
+  kivos_defaults(${library})
+  target_link_libraries(${library} PUBLIC ${ARGN})
 
-  set(include_root ${PROJECT_BINARY_DIR}/include/${name})
-  file(MAKE_DIRECTORY ${include_root})
-  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${name} SYMBOLIC)
-  target_include_directories(kivos_${name} PUBLIC ${include_root})
+  set(include_root ${PROJECT_BINARY_DIR}/include/${id})
+  cmake_path(GET name PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${include_root}/${parent})
+  file(CREATE_LINK ${folder} ${include_root}/${name} SYMBOLIC)
+  target_include_directories(${library} PUBLIC ${include_root})
 endfunction()
 
 # kivos_program(NAME LIBRARY...): this folder's main.cpp as the program bin/NAME.

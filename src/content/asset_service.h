@@ -6,6 +6,8 @@
 
 #include "engine/bundles/basic_content.h"
 #include "engine/bundles/resource_location.h"
+#include "engine/canvas/template.h"
+#include "engine/gltf/model.h"
 #include "models/asset_container.h"
 #include "models/asset_index.h"
 #include "models/body_type_container.h"

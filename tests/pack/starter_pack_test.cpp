@@ -9,6 +9,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/bundles/basic_content.h"
 #include "engine/bundles/bundle_system.h"
+#include "engine/gltf/model.h"
 #include "gltf_rules.h"
 #include "models/asset_container.h"
 #include "models/asset_index.h"

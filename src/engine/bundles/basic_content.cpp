@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include "engine/gltf/model.h"
 #include "platform/error.h"
 
 namespace Kivos::Engine {
@@ -35,12 +34,6 @@ std::shared_ptr<Sprite> ContentType<Sprite>::Decode(const BundleContents& conten
 
 std::shared_ptr<VideoClip> ContentType<VideoClip>::Decode(const BundleContents& contents) {
   return std::make_shared<VideoClip>(VideoClip{QUrl::fromLocalFile(contents.CachePath)});
-}
-
-std::shared_ptr<AnimationClip> ContentType<AnimationClip>::Decode(const BundleContents& contents) {
-  const Model model = LoadGltf(contents.Bytes);
-  if (model.Clips.empty()) throw Error("its file holds no animation");
-  return std::make_shared<AnimationClip>(*model.Clips.front());
 }
 
 }  // namespace Kivos::Engine

@@ -4,9 +4,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "engine/animation/animation_clip.h"
 #include "engine/bundles/content_type.h"
-#include "engine/canvas/template.h"
 
 namespace Kivos::Engine {
 
@@ -52,20 +50,6 @@ template <>
 struct ContentType<VideoClip> {
   static constexpr const char* kName = "Video";
   static std::shared_ptr<VideoClip> Decode(const BundleContents& contents);
-};
-
-/// The first animation of a binary glTF file.
-template <>
-struct ContentType<AnimationClip> {
-  static constexpr const char* kName = "AnimationClip";
-  static std::shared_ptr<AnimationClip> Decode(const BundleContents& contents);
-};
-
-/// Templates come only from the built-in catalogue, so there is nothing to decode.
-template <>
-struct ContentType<Template> {
-  static constexpr const char* kName = "Template";
-  static std::shared_ptr<Template> Decode(const BundleContents& /*contents*/) { return nullptr; }
 };
 
 }  // namespace Kivos::Engine

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 
-#include "engine/bundles/basic_content.h"
+#include "engine/runtime/shutdown.h"
 #include "platform/files.h"
 #include "platform/http/web_request.h"
 #include "platform/thread_pool.h"
@@ -14,6 +14,13 @@ namespace {
 std::unique_ptr<BundleSystem>& ProcessInstance() {
   static std::unique_ptr<BundleSystem> instance;
   return instance;
+}
+
+using BuiltInList = std::pair<QString, std::function<std::vector<BundleSystem::BuiltIn>()>>;
+
+std::vector<BuiltInList>& BuiltInLists() {
+  static std::vector<BuiltInList> lists;
+  return lists;
 }
 
 QUrl CatalogUrlOf(const QString& text) {
@@ -60,20 +67,29 @@ std::shared_ptr<void> DecodeCached(const BundleCache& cache, const LocatedEntry&
 
 }  // namespace
 
+void BundleSystem::AddBuiltIns(QString type, std::function<std::vector<BuiltIn>()> list) {
+  BuiltInLists().emplace_back(std::move(type), std::move(list));
+}
+
 BundleSystem::BundleSystem(QString cacheDirectory) : cache_(std::move(cacheDirectory)) {
-  for (const Template& screen : BuiltInScreenTemplates()) {
-    auto entry = std::make_shared<LocatedEntry>();
-    entry->PrimaryKey = screen.Name;
-    entry->Keys = {kScreenKey};
-    entry->Type = ContentType<Template>::kName;
-    entry->BuiltIn = std::make_shared<Template>(screen);
-    index_.Add(entry);
+  for (const auto& [type, list] : BuiltInLists()) {
+    for (BuiltIn& builtIn : list()) {
+      auto entry = std::make_shared<LocatedEntry>();
+      entry->PrimaryKey = std::move(builtIn.PrimaryKey);
+      entry->Keys = std::move(builtIn.Keys);
+      entry->Type = type;
+      entry->BuiltIn = std::move(builtIn.Content);
+      index_.Add(entry);
+    }
   }
 }
 
 BundleSystem& BundleSystem::Instance() {
   auto& instance = ProcessInstance();
-  if (!instance) instance = std::make_unique<BundleSystem>(Platform::PersistentDataPath() + "/BundleCache");
+  if (!instance) {
+    instance = std::make_unique<BundleSystem>(Platform::PersistentDataPath() + "/BundleCache");
+    Resetting().Add(instance.get(), &BundleSystem::ResetInstance);
+  }
   return *instance;
 }
 
@@ -90,7 +106,7 @@ Task<> BundleSystem::LoadCatalog(QString url) {
     if (HasCatalog(url)) co_return;  // A load that overlapped this one was first.
     catalogs_.insert(url);
     for (CatalogEntry& entry : entries) {
-      if (entry.Type == ContentType<Template>::kName) continue;  // Downloaded content is data, never QML.
+      if (entry.Type == kTemplateType) continue;
       index_.Add(std::make_shared<LocatedEntry>(LocatedEntry{std::move(entry), source, nullptr}));
     }
   } catch (const std::exception& error) {

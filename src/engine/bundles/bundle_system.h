@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QSet>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/bundles/bundle_cache.h"
 #include "engine/bundles/content_type.h"
@@ -20,11 +22,24 @@ namespace Kivos::Engine {
 class BundleSystem : public QObject {
  public:
   static constexpr const char* kScreenKey = "screen";
+  /// The type of the program's screen templates. Downloaded content is data, never QML, so no catalogue can add one.
+  static constexpr const char* kTemplateType = "Template";
 
-  /// Starts with the built-in catalogue alone: the program's screen templates, under `kScreenKey`.
+  /// One entry of the built-in catalogue: what a load of it gives, ready made.
+  struct BuiltIn {
+    QString PrimaryKey;
+    QStringList Keys;
+    std::shared_ptr<void> Content;
+  };
+  /// Lists what `list` gives, as content of `type`, in the built-in catalogue of every bundle system made from now on.
+  /// Each kind of content that ships inside the program adds its own, so that this system need not know it.
+  static void AddBuiltIns(QString type, std::function<std::vector<BuiltIn>()> list);
+
+  /// Starts with the built-in catalogue alone, such as the program's screen templates under `kScreenKey`.
   explicit BundleSystem(QString cacheDirectory);
 
-  /// The one of this process, which caches in the persistent-data folder. It outlives scene reloads.
+  /// The one of this process, which caches in the persistent-data folder. It outlives scene reloads, and is reset
+  /// when the runtime is (`Resetting`).
   static BundleSystem& Instance();
   /// Ends that one's work and forgets its catalogues, as a restart would. The cache stays.
   static void ResetInstance();

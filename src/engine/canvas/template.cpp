@@ -5,10 +5,34 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <algorithm>
+#include <string_view>
 
+#include "engine/bundles/bundle_system.h"
 #include "engine/canvas/canvas_item.h"
 
 namespace Kivos::Engine {
+namespace {
+
+static_assert(std::string_view(ContentType<Template>::kName) == BundleSystem::kTemplateType);
+
+// Lists the screens in the built-in catalogue. Every program that can load a template links this file, since its load
+// calls `Decode`, so every such program lists them.
+[[maybe_unused]] const bool kScreensListed = [] {
+  BundleSystem::AddBuiltIns(ContentType<Template>::kName, [] {
+    std::vector<BundleSystem::BuiltIn> screens;
+    for (const Template& screen : BuiltInScreenTemplates()) {
+      screens.push_back({screen.Name, {BundleSystem::kScreenKey}, std::make_shared<Template>(screen)});
+    }
+    return screens;
+  });
+  return true;
+}();
+
+}  // namespace
+
+std::shared_ptr<Template> ContentType<Template>::Decode(const BundleContents& /*contents*/) {
+  return nullptr;
+}
 
 std::vector<Template> BuiltInScreenTemplates() {
   std::vector<Template> templates;

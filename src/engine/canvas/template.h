@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <vector>
 
+#include "engine/bundles/content_type.h"
 #include "platform/error.h"
 
 namespace Kivos::Engine {
@@ -16,6 +17,14 @@ struct Template {
   QUrl Url;
 
   bool operator==(const Template&) const = default;
+};
+
+/// Templates come only from the built-in catalogue, where the program's screen templates are listed, so there is
+/// nothing to decode.
+template <>
+struct ContentType<Template> {
+  static constexpr const char* kName = "Template";
+  static std::shared_ptr<Template> Decode(const BundleContents& contents);
 };
 
 /// The program's screen templates, which are its files named `*Page.qml`, in the order of their names.

@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/gltf/readers.h"
+#include "platform/error.h"
 
 namespace Kivos::Engine {
 namespace {
@@ -138,6 +139,12 @@ Model LoadGltf(const QByteArray& bytes) {
     model.Controller = std::make_shared<AnimatorController>(AnimatorController::FromJson(json, model.Clips));
   }
   return model;
+}
+
+std::shared_ptr<AnimationClip> ContentType<AnimationClip>::Decode(const BundleContents& contents) {
+  const Model model = LoadGltf(contents.Bytes);
+  if (model.Clips.empty()) throw Error("its file holds no animation");
+  return std::make_shared<AnimationClip>(*model.Clips.front());
 }
 
 }  // namespace Kivos::Engine

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/bundles/content_type.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -39,5 +40,12 @@ struct Model {
 /// Reads a binary glTF 2.0 file. It touches no other file and no graphics device, so any thread may call it.
 /// Throws `Error` for anything damaged or out of range; what it returns is safe to draw and to play.
 Model LoadGltf(const QByteArray& bytes);
+
+/// The first animation of a binary glTF file.
+template <>
+struct ContentType<AnimationClip> {
+  static constexpr const char* kName = "AnimationClip";
+  static std::shared_ptr<AnimationClip> Decode(const BundleContents& contents);
+};
 
 }  // namespace Kivos::Engine

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
-#include "engine/bundles/bundle_system.h"
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/scene_manager.h"
 #include "platform/log.h"
@@ -15,10 +14,15 @@ Event<>& Quitting() {
   return event;
 }
 
+Event<>& Resetting() {
+  static Event<> event;
+  return event;
+}
+
 void ShutDown() {
   LoggingErrors([] { Quitting().Invoke(); });
   SceneManager::Instance().Clear();
-  BundleSystem::ResetInstance();
+  LoggingErrors([] { Resetting().Invoke(); });
   // Unwinding one waiter can post the unwinding of the next, or start one last piece of pool work.
   constexpr int kRounds = 3;
   for (int round = 0; round < kRounds; ++round) {

@@ -3,11 +3,27 @@
 #include <QDir>
 
 #include "engine/bundles/basic_content.h"
+#include "engine/runtime/shutdown.h"
 #include "platform/files.h"
 #include "support/https_folder.h"
 #include "support/runtime_test.h"
 
 namespace Kivos::Engine {
+namespace {
+
+/// Content that ships inside a program, as screen templates do.
+struct Shipped {
+  QString Text;
+};
+
+}  // namespace
+
+template <>
+struct ContentType<Shipped> {
+  static constexpr const char* kName = "Shipped";
+  static std::shared_ptr<Shipped> Decode(const BundleContents& /*contents*/) { return nullptr; }
+};
+
 namespace {
 
 using Testing::Await;
@@ -110,6 +126,34 @@ TEST_F(Bundles, ACatalogueIsAddedOnceAndOnlyFromATrustedPlace) {
   }
   EXPECT_THROW(Await(bundles->LoadCatalog(TempPath("host/other.txt"))), Error);
   EXPECT_FALSE(bundles->HasCatalog(TempPath("host/other.txt")));
+}
+
+TEST_F(Bundles, WhatShipsInsideTheProgramIsListedByEveryNewSystem) {
+  static const auto shipped = std::make_shared<Shipped>(Shipped{"inside"});
+  static const bool added = [] {
+    BundleSystem::AddBuiltIns(ContentType<Shipped>::kName,
+                              [] { return std::vector<BundleSystem::BuiltIn>{{"shipped", {"inside"}, shipped}}; });
+    return true;
+  }();
+  ASSERT_TRUE(added);
+
+  for (int round = 0; round < 2; ++round) {
+    Restart();
+    const ResourceLocations found = bundles->Locate({"inside"}, ContentType<Shipped>::kName);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.at(0)->PrimaryKey, "shipped");
+    EXPECT_EQ(Await(bundles->Load<Shipped>(found.at(0))), shipped);
+  }
+}
+
+TEST_F(Bundles, TheRuntimeShuttingDownMakesTheProcessForgetItsCatalogues) {
+  for (int round = 0; round < 2; ++round) {
+    Await(BundleSystem::Instance().LoadCatalog(TempPath("host")));
+    ASSERT_EQ(BundleSystem::Instance().Locate({"note"}).size(), 1);
+    ShutDown();
+    EXPECT_FALSE(BundleSystem::Instance().HasRemoteCatalog());
+    EXPECT_TRUE(BundleSystem::Instance().Locate({"note"}).empty());
+  }
 }
 
 TEST_F(Bundles, ACatalogueAndItsFilesComeOverVerifiedHttps) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/bundles/basic_content.h"
+#include "engine/gltf/model.h"
 #include "models/asset_container.h"
 #include "models/body_type_container.h"
 #include "pack/output/gltf_writer.h"
