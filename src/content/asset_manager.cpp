@@ -192,8 +192,9 @@ Task<AssetContainerPtr> AssetManager::LoadAssetContainer(QString clothingId, QSt
 Task<AssetContainerPtr> AssetManager::LoadAndCacheContainer(QString clothingId, QString label) {
   try {
     co_await EnsureMapped(label);
-    const auto container =
-        co_await assetService_.LoadAssetContainer(Require(locations_[label].Assets, clothingId, label));
+    const ResourceLocation location = Require(locations_[label].Assets, clothingId, label);
+    const auto container = co_await assetService_.LoadAssetContainer(location);
+    failedDownloads_.erase(location);
     container->assetId = clothingId;
     loadedAssetContainers_.push_back({container, label});
     co_return container;

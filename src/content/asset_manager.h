@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <map>
+#include <set>
 
 #include "content/asset_service.h"
 #include "content/content_user.h"
@@ -87,7 +88,8 @@ class AssetManager : public QObject {
   /// Fetches the closet unless it is loaded.
   Task<> GetAvatarClosetAsync();
   /// Maps and downloads what the user owns for the preselected body type. Ends when the downloads have, and fails
-  /// if one of them did; another call then fetches what is missing.
+  /// if one failed that the avatar is made of: the body or a wearable of the preselected outfit. Another call then
+  /// fetches what is missing. Any other wearable that failed is fetched again when it is loaded.
   Task<> PreloadCurrentBodyType();
   /// Maps both body types and starts downloading all their content.
   Task<> PreloadAssetsForServer();
@@ -112,7 +114,8 @@ class AssetManager : public QObject {
   const IndexEntries* GetValidAssetsInSubcategory(const QString& subcategoryName) const;
   /// Beyond the list's end, a placeholder whose `Guid` and `AssetName` are "invalid".
   Models::IndexAsset GetAssetAtSubcategoryIndex(const QString& subcategoryName, int index) const;
-  /// One for each entry of the subcategory's list, in its order; without a list, the missing thumbnail alone.
+  /// One for each entry of the subcategory's list, in its order; without a list, the missing thumbnail alone. An
+  /// entry whose thumbnail cannot be loaded, or whose wearable failed to download, has the missing thumbnail.
   Task<std::vector<Engine::SpritePtr>> GetThumbnailsForSubcategory(Models::Subcategory subcategory);
   /// By the face elements' `AssetName`.
   Task<QMap<QString, Engine::SpritePtr>> GetFaceShapesThumbnails(Models::Subcategory subcategory, QString label);
@@ -167,6 +170,12 @@ class AssetManager : public QObject {
   void LoadSkinColorsLocations(const QString& label);
   void LoadFaceAssetLocations(const QString& label);
   Task<> EnsureMapped(QString label);
+  /// Whether the latest download of a mapped wearable of that name failed.
+  bool FailedToDownload(const QString& assetName) const;
+  /// The keys of the preload's body and preselected outfit whose latest download failed.
+  QStringList FailedForTheAvatar(const QString& label) const;
+  /// Null when there is none to show, or when it cannot be loaded now.
+  Task<Engine::SpritePtr> LoadThumbnail(QString assetName);
   Task<Models::AssetContainerPtr> LoadAndCacheContainer(QString clothingId, QString label);
 
   Task<> PrepareForPhone();
@@ -201,7 +210,7 @@ class AssetManager : public QObject {
   std::vector<Task<>> streams_;
   int totalItemsCount_ = 0;
   int downloadedItemsCount_ = 0;
-  int failedItemsCount_ = 0;
+  std::set<ResourceLocation> failedDownloads_;  ///< Whose latest preload failed, until it or a load succeeds.
 };
 
 }  // namespace Kivos::Content

@@ -1,5 +1,6 @@
 // The asset manager's preloading and progress.
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/asset_manager.h"
@@ -46,7 +47,6 @@ Task<> AssetManager::PreloadCurrentBodyType() {
   totalItemsCount_ = static_cast<int>(body.Thumbnails.size() + body.Assets.size() + body.SkinColors.size() +
                                       std::ssize(faceThumbnailLocations_));
   downloadedItemsCount_ = 0;
-  failedItemsCount_ = 0;
   if (totalItemsCount_ == 0) {
     co_await Delay(300ms);
     if (OnPreloadProgressAction) OnPreloadProgressAction(1);
@@ -55,8 +55,30 @@ Task<> AssetManager::PreloadCurrentBodyType() {
 
   AsyncDownload(label);
   co_await WhenAll(streams_);
-  if (failedItemsCount_ > 0)
-    throw Error(QString("%1 of %2 downloads failed").arg(failedItemsCount_).arg(totalItemsCount_));
+  // Without these the avatar cannot be shown as it is. The editor does without anything else until it is chosen.
+  if (const QStringList failed = FailedForTheAvatar(label); !failed.isEmpty())
+    throw Error("Could not download what the avatar is made of: " + failed.join(", "));
+}
+
+QStringList AssetManager::FailedForTheAvatar(const QString& label) const {
+  const auto body = locations_.find(label);
+  if (body == locations_.end()) return {};
+  QStringList keys{label};
+  if (const Models::AvatarDefinitionPtr definition = PreselectedDefinition(); definition && definition->Clothes)
+    keys += *definition->Clothes;
+  QStringList failed;
+  for (const QString& key : keys) {
+    const ResourceLocation location = body->second.Assets.value(key);
+    if (location && failedDownloads_.contains(location)) failed.push_back(key);
+  }
+  return failed;
+}
+
+bool AssetManager::FailedToDownload(const QString& assetName) const {
+  return std::ranges::any_of(locations_, [&](const auto& body) {
+    const ResourceLocation location = body.second.Assets.value(assetName);
+    return location && failedDownloads_.contains(location);
+  });
 }
 
 Task<> AssetManager::PrepareForServer() {
@@ -112,7 +134,9 @@ Task<> AssetManager::Stream(ResourceLocations resources, std::size_t offset) {
 }
 
 Task<> AssetManager::PreloadOne(ResourceLocation location) {
-  if (!co_await Download(assetService_, location)) ++failedItemsCount_;
+  const bool succeeded = co_await Download(assetService_, location);
+  if (location && succeeded) failedDownloads_.erase(location);
+  if (location && !succeeded) failedDownloads_.insert(location);
   LoggingErrors([&] { OnPreloadComplete(location); });
 }
 

@@ -42,16 +42,32 @@ Task<std::vector<SpritePtr>> AssetManager::GetThumbnailsForSubcategory(Models::S
 
     const IndexEntries assets = *list;
     std::vector<Task<SpritePtr>> loads;
-    for (const IndexAsset* asset : assets) {
-      loads.push_back(assetService_.GetThumbnailForAsset(
-          assetService_.GetResourceLocations<Sprite>({asset->AssetName, "thumbnail"})));
+    for (const IndexAsset* asset : assets) loads.push_back(LoadThumbnail(asset->AssetName));
+    std::vector<SpritePtr> thumbnails = co_await ResultsOf(std::move(loads));
+    // What is missing now is asked for again next time.
+    const bool complete = std::ranges::none_of(thumbnails, [](const SpritePtr& thumbnail) { return !thumbnail; });
+    for (SpritePtr& thumbnail : thumbnails) {
+      if (!thumbnail) thumbnail = co_await GetMissingThumbnail();
     }
-    const std::vector<SpritePtr> thumbnails = co_await ResultsOf(std::move(loads));
     list = GetValidAssetsInSubcategory(name);
-    if (list != nullptr && *list == assets) subcategoryToThumbnails_[name] = thumbnails;
+    if (list == nullptr || *list != assets) continue;
+    if (complete) subcategoryToThumbnails_[name] = thumbnails;
+    co_return thumbnails;
   }
   LogInfo("Thumbnails requested for empty subcategory: " + name);
   co_return std::vector{co_await GetMissingThumbnail()};
+}
+
+Task<SpritePtr> AssetManager::LoadThumbnail(QString assetName) {
+  // A wearable that failed to download has to be fetched again before it is offered as it is.
+  if (FailedToDownload(assetName)) co_return nullptr;
+  try {
+    co_return co_await assetService_.GetThumbnailForAsset(
+        assetService_.GetResourceLocations<Sprite>({assetName, "thumbnail"}));
+  } catch (const std::exception& error) {
+    LogError("Could not load the thumbnail of " + assetName + ": " + MessageOf(error));
+    co_return nullptr;
+  }
 }
 
 Task<QMap<QString, SpritePtr>> AssetManager::GetFaceShapesThumbnails(Models::Subcategory subcategory, QString label) {

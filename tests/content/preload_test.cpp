@@ -49,18 +49,48 @@ TEST_F(Preload, TheNextBatchStartsWhenAllTenOfTheLastHaveEnded) {
   EXPECT_TRUE(Testing::WaitUntil([&] { return progress.size() == kHats - 2; }));
 }
 
-TEST_F(Preload, FailedDownloadsStillFillTheBarAndAreFetchedByTheNextTry) {
-  User->Closet = {"g1"};
-  Cloud.Fail("hat-1.glb");
-  EXPECT_THAT([&] { Await(Manager->PreloadCurrentBodyType()); },
-              testing::ThrowsMessage<Error>("1 of 5 downloads failed"));
-  EXPECT_EQ(progress.back(), 1);
-  EXPECT_TRUE(Log.Contains("Preload failed: hat-1"));
+TEST_F(Preload, FailedDownloadsStillFillTheBarFailOnlyWhatTheAvatarNeedsAndAreFetchedByTheNextTry) {
+  struct Case {
+    const char* Owned;
+    const char* Worn;
+    const char* Broken;
+    const char* Key;  ///< Of the download that fails.
+    bool Needed;
+  };
+  // Each case breaks a file that no earlier one has downloaded.
+  for (const auto& [owned, worn, broken, key, needed] : {
+           Case{"g1", "", "bodies/female", "female", true},
+           Case{"g2", "", "hat-2.glb", "hat-2", false},
+           Case{"g0", "hat-0", "thumbnails/hat-0.png", "hat-0-thumbnail", false},
+           Case{"g3", "hat-3", "hat-3.glb", "hat-3", true},
+       }) {
+    SCOPED_TRACE(broken);
+    User->Closet = {owned};
+    User->Preselected->Clothes = Models::MakeClothes(QString(worn).isEmpty() ? QStringList() : QStringList{worn});
+    progress.clear();
+    Log.Clear();
+    Cloud.Fail(broken);
+    QString failure;
+    try {
+      Await(Manager->PreloadCurrentBodyType());
+    } catch (const Error& error) {
+      failure = error.Message();
+    }
+    if (needed) {
+      EXPECT_THAT(failure.toStdString(), testing::HasSubstr(key));
+    } else {
+      EXPECT_EQ(failure, "") << "the editor does without it";
+    }
+    EXPECT_EQ(progress.back(), 1);
+    EXPECT_EQ(Log.Count(QString("Preload failed: ") + key), 1);
 
-  Cloud.Restore();
-  const std::size_t requests = Requests("ContentFile");
-  Await(Manager->PreloadCurrentBodyType());
-  EXPECT_EQ(Requests("ContentFile"), requests + 1);
+    Cloud.Restore();
+    const std::size_t requests = Requests("ContentFile");
+    const std::size_t retries = Requests(broken);
+    Await(Manager->PreloadCurrentBodyType());
+    EXPECT_GT(Requests(broken), retries);
+    EXPECT_EQ(Requests("ContentFile") - requests, Requests(broken) - retries) << "only what failed is fetched again";
+  }
 }
 
 TEST_F(Preload, ADownloadThatCannotStartIsCounted) {

@@ -49,5 +49,27 @@ TEST_F(Thumbnails, OnlyFaceElementsWithAMappedThumbnailAreOffered) {
   EXPECT_EQ(Await(Manager->GetFaceShapesThumbnails({"Nose"}, "male"))["button"]->Name, "missing");
 }
 
+TEST_F(Thumbnails, AWearableThatFailedShowsTheMissingThumbnailUntilItLoads) {
+  User->Closet = {"g1", "g2"};
+  Cloud.Fail("hat-1.glb");
+  Await(Manager->PreloadCurrentBodyType());
+  EXPECT_EQ(NamesOf(Await(Manager->GetThumbnailsForSubcategory({"hat"}))), QStringList({"missing", "hat-2-thumbnail"}));
+
+  EXPECT_EQ(Await(Manager->LoadAssetContainer("hat-1", "female")), nullptr);
+  Cloud.Restore();
+  EXPECT_NE(Await(Manager->LoadAssetContainer("hat-1", "female")), nullptr);
+  EXPECT_EQ(NamesOf(Await(Manager->GetThumbnailsForSubcategory({"hat"}))),
+            QStringList({"hat-1-thumbnail", "hat-2-thumbnail"}));
+}
+
+TEST_F(Thumbnails, AThumbnailThatCannotBeLoadedIsShownAsMissing) {
+  Own({1, 2});
+  Cloud.Fail("hat-1.png");
+  EXPECT_EQ(NamesOf(Await(Manager->GetThumbnailsForSubcategory({"hat"}))), QStringList({"missing", "hat-2-thumbnail"}));
+  Cloud.Restore();
+  EXPECT_EQ(NamesOf(Await(Manager->GetThumbnailsForSubcategory({"hat"}))),
+            QStringList({"hat-1-thumbnail", "hat-2-thumbnail"}));
+}
+
 }  // namespace
 }  // namespace Kivos::Content
