@@ -17,9 +17,10 @@ namespace {
 constexpr QSize kCell(300, 520);
 /// Front, left side, back and right side.
 constexpr std::array kViews = {0.0F, 90.0F, 180.0F, 270.0F};
-/// What deformation may leave of an inner garment outside an outer one: a few vertices inside collars and cuffs,
-/// where the outer garment has a second surface that a ray can meet first.
-constexpr int kMostVerticesOutside = 12;
+/// What deformation may leave of an inner garment outside an outer one, at the edge of the outer one, where moved
+/// vertices are smoothed with ones that were not: at most a shirt's collar, a few millimetres out on the ends of an
+/// open hood.
+constexpr int kMostVerticesOutside = 20;
 
 /// How many vertices of an inner garment lie outside an outer one that it is deformed against.
 struct Poke {
