@@ -131,5 +131,32 @@ TEST_F(DeformationTest, FiveResultsAreRememberedAndTheOldestGoesFirst) {
   EXPECT_TRUE(computes({&*a.Mesh}));
 }
 
+TEST_F(DeformationTest, AGarmentGoesUnderAnotherAsThatOneLiesAfterItsOwnDeformation) {
+  Garment inner("inner", 0.07F, 0.1F);
+  Garment middle("middle", 0.06F, 0.5F);
+  Garment outer("outer", 0.04F, 1);
+  const auto innerDepth = [&] {
+    Log.Clear();
+    const float depth = inner.DeformedAgainst({&*middle.Mesh, &*outer.Mesh}).front().z;
+    return std::pair(depth, Log.Contains("Performing Deformation for inner"));
+  };
+
+  const auto [modelled, computed] = innerDepth();
+  EXPECT_NEAR(modelled, 0.03F, 1e-5) << "under the outer garment, which the middle one pokes through";
+  EXPECT_TRUE(computed);
+  // The middle garment, under the outer one, computed and then remembered; both times the inner one follows it.
+  for (const bool middleComputed : {true, false}) {
+    Log.Clear();
+    middle.Mesh->PerformRaycastDeformation(std::vector<DeformableGarment*>{&*outer.Mesh});
+    EXPECT_EQ(Log.Contains("Performing Deformation for middle"), middleComputed);
+    EXPECT_NEAR(middle.Slot->MeshData.Vertices.front().z, 0.03F, 1e-5);
+    const auto [depth, innerComputed] = innerDepth();
+    EXPECT_NEAR(depth, 0.02F, 1e-5) << "under the middle garment, now that it is under the outer one";
+    EXPECT_EQ(innerComputed, middleComputed) << "a result is remembered for the shapes that it was made against";
+    middle.Mesh->ResetDeformedVerticesForSlotDataAssets();
+  }
+  EXPECT_FALSE(innerDepth().second) << "nor is the first one forgotten";
+}
+
 }  // namespace
 }  // namespace Kivos::Avatars

@@ -15,14 +15,24 @@ CachedDeformableMesh::CachedDeformableMesh(const std::shared_ptr<Engine::Recipe>
       maxCachedCollisions_(maxCachedCollisions) {}
 
 void CachedDeformableMesh::PerformRaycastDeformation(std::span<DeformableGarment* const> collideWithMeshes) {
-  QStringList key;
-  for (const DeformableGarment* other : collideWithMeshes) key.append(other->RecipeName());
+  QStringList names;
+  QStringList shapes;
+  for (const DeformableGarment* other : collideWithMeshes) {
+    names.append(other->RecipeName());
+    shapes.append(other->Shape());
+  }
 
-  auto cached = std::ranges::find(cachedDeformations_, key, &CachedDeformation::collideWithRecipes);
+  auto cached = std::ranges::find_if(cachedDeformations_, [&](const CachedDeformation& deformation) {
+    return deformation.collideWithRecipes == names && deformation.collideWithShapes == shapes;
+  });
   if (cached == cachedDeformations_.end()) {
     LogInfo("Performing Deformation for " + RecipeName());
-    cachedDeformations_.push_front({RecipeName(), key, DeformAgainst(collideWithMeshes, *lookUpMesh_)});
+    SlotVertices deformed = DeformAgainst(collideWithMeshes, *lookUpMesh_);
+    cachedDeformations_.push_front({RecipeName(), names, shapes, std::move(deformed), ProxyVertices()});
     cached = cachedDeformations_.begin();
+  } else {
+    // A garment deformed later in the pass goes under this one as it now lies.
+    ShowDeformed(cached->deformedProxyVertices, collideWithMeshes);
   }
   ApplyToSlotDataAssets(cached->assetSlotNameToDeformedVertices);
   if (cachedDeformations_.size() > maxCachedCollisions_) cachedDeformations_.pop_back();

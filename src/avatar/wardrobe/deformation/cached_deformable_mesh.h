@@ -12,7 +12,10 @@ namespace Kivos::Avatars {
 struct CachedDeformation {
   QString targetRecipeName;
   QStringList collideWithRecipes;  ///< In the order of the deform order.
+  /// Their `Shape`s: an outer garment that was itself deformed against others gives another result.
+  QStringList collideWithShapes;
   SlotVertices assetSlotNameToDeformedVertices;
+  VertexArray deformedProxyVertices;  ///< For the garments that go under this one.
 };
 
 /// A deformable garment that remembers its latest results.
@@ -24,8 +27,9 @@ class CachedDeformableMesh : public DeformableGarment {
   /// Null once the recipe has been unloaded.
   std::shared_ptr<Engine::Recipe> UmaRecipe() const { return umaRecipe_.lock(); }
 
-  /// Writes the deformation against these garments into the slot assets, computing it unless it is remembered.
-  /// When the memory is full, the result that was computed first is forgotten, however often it was used.
+  /// Writes the deformation against these garments, in the shapes that they now have, into the slot assets and onto
+  /// the proxy, computing it unless it is remembered. When the memory is full, the result that was computed first is
+  /// forgotten, however often it was used.
   void PerformRaycastDeformation(std::span<DeformableGarment* const> collideWithMeshes);
 
  private:

@@ -15,7 +15,14 @@ std::optional<QString> CollisionBody::FollowActiveBodyType() {
   const QString label = bodyName.contains(kFemaleRace) ? kFemaleRace : kMaleRace;
   auto lookUp = umaMap_.LoadMeshResource(label + " normal look up");
   auto skin = umaMap_.LoadMeshResource(label + " skin collision");
-  if (!lookUp || lookUp->Normals.empty() || !skin) return missing;
+  if (!lookUp || lookUp->Vertices.empty() || !skin) return missing;
+  // Every look-up vertex gives the direction of its normal, so without one each there is nothing to cast by.
+  if (lookUp->Normals.size() != lookUp->Vertices.size()) {
+    return QString("The mesh \"%1 normal look up\" has %2 normals for %3 vertices, so garments are not deformed")
+        .arg(label)
+        .arg(lookUp->Normals.size())
+        .arg(lookUp->Vertices.size());
+  }
 
   normalLookUpMesh_ = std::move(lookUp);
   if (!actorSkinCollider_ || &actorSkinCollider_->AssetMesh().ModelMesh() != skin.get()) {

@@ -23,10 +23,12 @@ auto Socks(float height) {
   };
 }
 
-/// The left shoe's solid, with a shaft that follows the leg as high as it is wanted.
-Field Last(const Figure& figure) {
-  return [&figure](vec3 p) {
-    const float shaft = glm::distance(p, LegAxis(p.y)) - figure.LegRadius(p.y) - 0.0105F;
+/// The left shoe's solid, with a shaft that follows the leg as high as it is wanted, and widens by `flare` up to
+/// `height`.
+Field Last(const Figure& figure, float flare = 0, float height = 1) {
+  return [&figure, flare, height](vec3 p) {
+    const float room = 0.0105F + flare * Ramp(0.1F, height, p.y);
+    const float shaft = glm::distance(p, LegAxis(p.y)) - figure.LegRadius(p.y) - room;
     const float heel = Ellipsoid(p, {0.11, 0.025, -0.014}, {0.05, 0.06, 0.054});
     const float vamp = Limb(p, {0.11, 0.055, 0.005}, {0.115, 0.018, 0.105}, 0.043F, 0.04F);
     const float toe = Ellipsoid(p, {0.115, 0.012, 0.092}, {0.056, 0.042, 0.068});
@@ -71,13 +73,16 @@ struct ShoeCut {
   float Rise = 0.16F;  ///< How steeply the opening climbs towards the toes; below zero it bares the instep.
   float Sole = 0.022F;
   int Laces = 0;
+  /// How much roomier the shaft is at the top than at the ankle. Trousers tucked into a tall boot swell over the calf,
+  /// and a shaft that met them there would cut into them.
+  float Flare = 0;
   bool ToeCap = false;
   Surface Material = Surface::Fabric;
 };
 
 /// The upper takes the main colour, the sole and toe cap the trim, the collar and laces the accent.
 Shape Shoe(const Figure& figure, const ShoeCut& cut) {
-  const Field last = Last(figure);
+  const Field last = Last(figure, cut.Flare, cut.Height);
   const Field collar = [cut](vec3 p) { return p.y - cut.Height - cut.Rise * p.z; };
   const Cloth upper(figure, last, kLeftFoot, {collar, Above(cut.Sole - 0.006F)},
                     {.Edge = 0.022F, .Tolerance = 0.0008F});
@@ -149,7 +154,7 @@ std::vector<Design> Footwear() {
        {{"Hiking Boots", 0xC98A45, 0x4A3A36, 0x6B4226}}},
       {"shoes-0065-wellies",
        "No puddle is safe.",
-       Shoes({.Height = 0.225F, .Rise = 0.05F, .Material = Surface::Glossy}),
+       Shoes({.Height = 0.225F, .Rise = 0.05F, .Flare = 0.018F, .Material = Surface::Glossy}),
        {{"Yellow Wellies", 0xFFCB2E, 0x2C3763, 0x2C3763}}},
       {"shoes-0066-slippers",
        "They follow you everywhere.",

@@ -31,13 +31,16 @@ Mesh Zip(const Top& top) {
 /// A hood that lies on the shoulders: a roll round the neck that widens into a pouch behind it.
 Mesh Hood(const Figure& figure, float gap) {
   const float wide = figure.NeckRadius + 0.04F;
-  const float back = -figure.Draped.Back(1.15F) - 0.022F;
-  const float front = figure.Draped.Front(1.17F) + 0.02F;
-  const Path roll = Spline({{gap, 1.172, front},
-                            {wide * 0.9F, 1.205, 0.05},
-                            {wide * 1.15F, 1.222, -0.025},
-                            {wide * 0.85F, 1.218, back - 0.006F},
-                            {0, 1.208, back - 0.026F}},
+  // The man's neckline sits a centimetre higher at the sides and back, and the hood with it, so that the necklines
+  // under it stay under it.
+  const float lift = figure.IsFemale() ? 0 : 0.01F;
+  const float back = -figure.Draped.Back(1.15F + lift) - 0.022F;
+  const float front = figure.Draped.Front(1.17F + lift) + 0.02F;
+  const Path roll = Spline({{gap, 1.172F, front},
+                            {wide * 0.9F, 1.205F + lift, 0.05},
+                            {wide * 1.15F, 1.222F + lift, -0.025},
+                            {wide * 0.85F, 1.218F + lift, back - 0.006F},
+                            {0, 1.208F + lift, back - 0.026F}},
                            10);
   const Field solid = [=](vec3 p) {
     float distance = 1;
@@ -45,9 +48,10 @@ Mesh Hood(const Figure& figure, float gap) {
       const float radius = 0.012F + 0.0016F * static_cast<float>(i);
       distance = std::min(distance, Limb(Left(p), roll[i - 1], roll[i], radius - 0.0016F, radius));
     }
-    return Blend(distance, Ellipsoid(p, {0, 1.152, back - 0.006F}, {0.112, 0.088, 0.042}), 0.025F);
+    return Blend(distance, Ellipsoid(p, {0, 1.152F + lift, back - 0.006F}, {0.112, 0.088, 0.042}), 0.025F);
   };
-  const Mesh hood = Sculpt(solid, {{-0.2, 1.05, -0.22}, {0.2, 1.32, 0.16}}, {.Edge = 0.026F, .Tolerance = 0.0013F});
+  const Mesh hood =
+      Sculpt(solid, {{-0.2, 1.05F + lift, -0.22}, {0.2, 1.32F + lift, 0.16}}, {.Edge = 0.026F, .Tolerance = 0.0013F});
   return Occluded(hood, [&](vec3 p) { return std::min(solid(p), figure.Torso(p, 1) - 0.016F); }, 0.025F, vec3(0.55F));
 }
 
@@ -141,8 +145,14 @@ Shape Trucker(const Figure& figure) {
 }
 
 Shape Puffer(const Figure& figure) {
-  const Top top(figure,
-                {.Layer = 3, .Sleeve = kWrist, .Hem = 0.77F, .Neck = 1.205F, .Gathered = true, .Quilting = 0.014F});
+  // The collar stands clear above the necklines and hoods of whatever is under it.
+  const Top top(figure, {.Layer = 3,
+                         .Sleeve = kWrist,
+                         .Hem = 0.77F,
+                         .Neck = 1.215F,
+                         .Collar = 0.018F,
+                         .Gathered = true,
+                         .Quilting = 0.014F});
   const Hem band = {.Width = 0.024F};
   Shape shape{.Covers = top.Body.Covers()};
   shape.Add(top.Body.Fabric() + top.Body.Edge(top.Neckline, {.Width = 0.034F, .Lift = 0.014F}), Paint::Main,

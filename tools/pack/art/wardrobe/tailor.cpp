@@ -29,7 +29,7 @@ Field TopForm(const Figure& figure, const TopCut& cut) {
 Field NecklineOf(const Figure& figure, const TopCut& cut) {
   const float layer = 0.007F * static_cast<float>(cut.Layer);
   const float halfWidth = figure.NeckRadius + 0.013F + layer + 0.1F * (1.19F - cut.Neck);
-  const float side = (figure.IsFemale() ? 1.216F : 1.226F) + layer;
+  const float side = (figure.IsFemale() ? 1.216F : 1.226F) + layer + cut.Collar;
   return [=](vec3 p) {
     const float front = Ramp(-0.05F, 0.04F, p.z);
     const float middle = Mix(side - 0.006F, cut.Neck, front);

@@ -13,6 +13,7 @@ struct TopCut {
   float Sleeve = 0.13F;  ///< From the shoulder; 0.395 reaches the wrist, 0 leaves an armhole.
   float Hem = 0.8F;
   float Neck = 1.185F;  ///< The lowest point of the neckline.
+  float Collar = 0;     ///< How much higher than usual the neckline rises at the sides and back.
   bool Vee = false;
   float Gap = 0;          ///< Half the width of an open front.
   bool Gathered = false;  ///< Drawn in at the cuffs and the hem.
