@@ -199,6 +199,31 @@ TEST_F(StoreJourney, AnItemPaidForAfterLeavingItsPageStillArrives) {
   EXPECT_EQ(Coins(), 300);
 }
 
+TEST_F(StoreJourney, APaymentThatEndsAfterLeavingTheStoreOnlyFillsTheCloset) {
+  const Asset& cap = Offer("Cap", 200);
+  GoShopping();
+  View("Cap");
+  Cloud.Stall("StoreTransaction");
+  Tap("buyButton");
+  ASSERT_TRUE(Cloud.WaitForRequests("StoreTransaction"));
+  BackToList();
+  Tap("storeClose");
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+
+  Cloud.Restore();
+  WaitFor("the delivery", [&] {
+    return CurrentScreen() == ScreenNames::AssetPurchasedScreen || Log.Contains("A bought item waits in the closet");
+  });
+  Advance(3s);
+  EXPECT_EQ(CurrentScreen(), ScreenNames::AtelixRuzoduDcreen);
+  EXPECT_TRUE(IsInTheEditor(cap));
+  EXPECT_FALSE(IsWorn(cap)) << "the outfit being edited must not change by itself";
+  EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{300}, qsizetype{1}));
+
+  EnterStore();
+  EXPECT_TRUE(CardOf("Cap").IsOwn());
+}
+
 TEST_F(StoreJourney, TheListHasSectionsAndKeepsItsPlace) {
   for (const bool onMarketplace : {true, true, false, false, true}) {
     Asset& asset = Offer(QString("Item %1").arg(Offers.size()), 100);

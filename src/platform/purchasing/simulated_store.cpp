@@ -33,6 +33,10 @@ SimulatedStore::SimulatedStore(IStoreListener& listener, const std::vector<Produ
   PostToMainThread(this, [this] { Connect(); });
 }
 
+SimulatedStore::~SimulatedStore() {
+  if (confirmationUnsaved_) SaveConfirmations();
+}
+
 void SimulatedStore::Connect() {
   try {
     LoadUnconfirmed();
@@ -63,6 +67,7 @@ Task<> SimulatedStore::Sell(Product product, QString buyer) {
       unconfirmed.push_back(purchase);
       Save(unconfirmed);
       unconfirmed_ = std::move(unconfirmed);
+      confirmationUnsaved_ = false;
     } else {
       failure = PurchaseFailure::UserCancelled;
     }
@@ -80,9 +85,21 @@ void SimulatedStore::Deliver(const Purchase& purchase) {
   if (listener_.ProcessPurchase(purchase) == ProcessingResult::Complete) ConfirmPendingPurchase(purchase);
 }
 
+// The purchase is forgotten at once, so that no one in this run is handed it again; the file follows when it can.
 void SimulatedStore::ConfirmPendingPurchase(const Purchase& purchase) {
   std::erase_if(unconfirmed_, [&](const Purchase& kept) { return kept.TransactionId == purchase.TransactionId; });
-  LoggingErrors([this] { Save(unconfirmed_); });
+  SaveConfirmations();
+}
+
+void SimulatedStore::SaveConfirmations() {
+  try {
+    Save(unconfirmed_);
+    confirmationUnsaved_ = false;
+  } catch (const Error& error) {
+    confirmationUnsaved_ = true;
+    LogError("The simulated store cannot record a confirmation, and tries again with its next write: " +
+             error.Message());
+  }
 }
 
 void SimulatedStore::LoadUnconfirmed() {

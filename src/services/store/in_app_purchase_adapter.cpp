@@ -17,7 +17,10 @@ Task<std::vector<IPurchaseAdapter::Product>> InAppPurchaseAdapter::GetAllProduct
 
 Task<bool> InAppPurchaseAdapter::TryPurchaseAsync(QString productId, QString buyer) {
   InAppPurchaseStoreListener& listener = InitializedListener();
-  if (pending_) co_return false;
+  if (pending_) {
+    lastFailure_ = PurchaseFailure::PurchasePending;
+    co_return false;
+  }
 
   const Task<bool> paid = pending_.emplace().GetTask();
   listener.OnPurchaseClicked(productId, buyer);
@@ -38,7 +41,10 @@ InAppPurchaseStoreListener& InAppPurchaseAdapter::InitializedListener() const {
 }
 
 void InAppPurchaseAdapter::OnPurchase(bool paid) {
-  if (const auto pending = std::exchange(pending_, std::nullopt)) pending->Resolve(paid);
+  const auto pending = std::exchange(pending_, std::nullopt);
+  if (!pending) return;
+  lastFailure_ = paid ? std::nullopt : listener_->LastFailure();
+  pending->Resolve(paid);
 }
 
 }  // namespace Kivos::Services

@@ -16,6 +16,7 @@ class IPurchaseAdapter {
  public:
   using Product = Platform::Purchasing::Product;
   using Purchase = Platform::Purchasing::Purchase;
+  using PurchaseFailure = Platform::Purchasing::PurchaseFailure;
 
   virtual ~IPurchaseAdapter() = default;
 
@@ -23,6 +24,8 @@ class IPurchaseAdapter {
   /// True once it is paid for: the purchase is then the last of `Unconfirmed`. False when it is declined or
   /// cancelled, and at once while another purchase is pending.
   virtual Task<bool> TryPurchaseAsync(QString productId, QString buyer) = 0;
+  /// Why the last purchase that yielded false was not paid for.
+  virtual std::optional<PurchaseFailure> LastFailure() const = 0;
 
   /// What was paid for, in this run or an earlier one, and not yet handed to its buyer.
   virtual std::vector<Purchase> Unconfirmed() const = 0;
@@ -37,6 +40,7 @@ class InAppPurchaseAdapter : public QObject, public IPurchaseAdapter {
 
   Task<std::vector<Product>> GetAllProductsAsync() override;
   Task<bool> TryPurchaseAsync(QString productId, QString buyer) override;
+  std::optional<PurchaseFailure> LastFailure() const override { return lastFailure_; }
   std::vector<Purchase> Unconfirmed() const override;
   void Confirm(const Purchase& purchase) override;
 
@@ -46,6 +50,7 @@ class InAppPurchaseAdapter : public QObject, public IPurchaseAdapter {
 
   QPointer<InAppPurchaseStoreListener> listener_;
   std::optional<Completion<bool>> pending_;
+  std::optional<PurchaseFailure> lastFailure_;
 };
 
 }  // namespace Kivos::Services

@@ -48,11 +48,13 @@ void InAppPurchaseStoreListener::RestorePurchases() {
 // The purchase stays pending: were it consumed now, a failed deposit would lose what was paid for.
 ProcessingResult InAppPurchaseStoreListener::ProcessPurchase(const Purchase& purchase) {
   unconfirmed_.push_back(purchase);
+  lastFailure_.reset();
   PurchaseEvent.Invoke(true);
   return ProcessingResult::Pending;
 }
 
-void InAppPurchaseStoreListener::OnPurchaseFailed(const QString& /*productId*/, PurchaseFailure /*reason*/) {
+void InAppPurchaseStoreListener::OnPurchaseFailed(const QString& /*productId*/, PurchaseFailure reason) {
+  lastFailure_ = reason;
   PurchaseEvent.Invoke(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/runtime/component.h"
@@ -32,6 +33,8 @@ class InAppPurchaseStoreListener : public Engine::Component, private Platform::P
   const std::vector<Purchase>& Unconfirmed() const { return unconfirmed_; }
   /// Tells the store that the buyer has the goods.
   void Confirm(const Purchase& purchase);
+  /// Why the last purchase failed, until the next one is paid for.
+  std::optional<Platform::Purchasing::PurchaseFailure> LastFailure() const { return lastFailure_; }
 
   Services::PurchaseEvent PurchaseEvent;
 
@@ -49,6 +52,7 @@ class InAppPurchaseStoreListener : public Engine::Component, private Platform::P
   Platform::Purchasing::IStoreController* controller_ = nullptr;
   Platform::Purchasing::IAppleExtensions* appleExtensions_ = nullptr;
   std::vector<Purchase> unconfirmed_;
+  std::optional<Platform::Purchasing::PurchaseFailure> lastFailure_;
 };
 
 }  // namespace Kivos::Services

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/client/api_exception.h"
 #include "core/app_context.h"
 #include "platform/log.h"
 #include "services/accounts/account_service.h"
@@ -9,13 +10,16 @@
 namespace Kivos::Services {
 namespace {
 
+using Platform::Purchasing::PurchaseFailure;
+
 std::optional<QString> SignedInUser() {
   return Context().AccountService().KivosUserId();
 }
 
-// A pack that was bought with nobody signed in goes to the first who is.
-bool IsDueToSignedInUser(const IPurchaseAdapter::Purchase& purchase) {
-  return purchase.Buyer.isEmpty() || purchase.Buyer == SignedInUser();
+// A refusal comes with the backend's answer. Without one, the request may have been carried out.
+bool IsAnswerLost(const std::exception& error) {
+  const auto* refusal = dynamic_cast<const Client::ApiException*>(&error);
+  return !refusal || !refusal->ErrorContent();
 }
 
 }  // namespace
@@ -38,33 +42,69 @@ Task<std::vector<CoinProduct>> WalletService::GetCoinsCollectionAsync() {
   co_return std::vector<CoinProduct>(products.begin(), products.end());
 }
 
-Task<QString> WalletService::TryAssetPurchaseAsync(StoreProduct storeProduct) {
+Task<StoreTransactionResult> WalletService::TryAssetPurchaseAsync(StoreProduct storeProduct) {
   try {
     co_await storeApi_.StoreTransactionAsync(
         Model::StoreInput{Model::StoreInput::OperationEnum::PurchaseAsset, storeProduct.Guid, SignedInUser()});
-    co_return "";
+    co_return {};
   } catch (const std::exception& error) {
     LogError("Store Transaction Failed: " + MessageOf(error));
-    co_return MessageOf(error);
+    co_return {MessageOf(error), IsAnswerLost(error)};
   }
 }
 
-Task<bool> WalletService::TryCoinPurchaseAsync(CoinProduct coinProduct) {
-  if (!co_await inAppPurchaseAdapter_.TryPurchaseAsync(coinProduct.DefinitionId, SignedInUser().value_or(""))) {
-    LogInfo("Coin Purchase Failed");
-    co_return false;
+Task<CoinPurchaseResult> WalletService::TryCoinPurchaseAsync(CoinProduct coinProduct) {
+  QString buyer;
+  try {
+    buyer = co_await SignedInBuyer();
+  } catch (const std::exception& error) {
+    // Nothing is paid for that could not be credited to the one who paid.
+    LogError("Coin Purchase Failed: the buyer is not known: " + MessageOf(error));
+    co_return {.Failed = true};
   }
-  co_return co_await Deposit(inAppPurchaseAdapter_.Unconfirmed().back());
+  if (!co_await inAppPurchaseAdapter_.TryPurchaseAsync(coinProduct.DefinitionId, buyer)) {
+    LogInfo("Coin Purchase Failed");
+    const auto failure = inAppPurchaseAdapter_.LastFailure();
+    co_return {.Failed = failure != PurchaseFailure::UserCancelled && failure != PurchaseFailure::PurchasePending};
+  }
+  const bool deposited = co_await Deposit(inAppPurchaseAdapter_.Unconfirmed().back());
+  co_return {.Deposited = deposited, .Failed = !deposited};
 }
 
 void WalletService::OnScreenView(const QString& /*screenName*/) {
   Forget(DepositUnconfirmed());
 }
 
+Task<QString> WalletService::SignedInBuyer() {
+  Auth& auth = Context().AccountService().AuthClient();
+  const int grants = auth.GrantCount();
+  if (buyer_ && buyer_->first == grants) co_return buyer_->second;
+
+  const Identity::TextPairs attributes = co_await auth.GetUserAttributes();
+  // After another sign-in the answer names whoever was signed in before.
+  if (auth.GrantCount() != grants) co_return co_await SignedInBuyer();
+  const auto sub = std::ranges::find(attributes, QString("sub"), &std::pair<QString, QString>::first);
+  if (sub == attributes.end() || sub->second.isEmpty()) throw Error("The identity provider names no user");
+  buyer_.emplace(grants, sub->second);
+  co_return sub->second;
+}
+
+// Earlier versions named the backend user as the buyer, or nobody when none was known yet; a pack of nobody's goes
+// to the first who signs in.
+Task<bool> WalletService::IsDueToSignedInUser(IPurchaseAdapter::Purchase purchase) {
+  if (purchase.Buyer.isEmpty() || purchase.Buyer == SignedInUser()) co_return true;
+  co_return purchase.Buyer == co_await SignedInBuyer();
+}
+
 Task<> WalletService::DepositUnconfirmed() {
   if (SignedInUser().value_or("").isEmpty()) co_return;
   for (const auto& purchase : inAppPurchaseAdapter_.Unconfirmed()) {
-    if (IsDueToSignedInUser(purchase)) co_await Deposit(purchase);
+    try {
+      if (co_await IsDueToSignedInUser(purchase)) co_await Deposit(purchase);
+    } catch (const std::exception& error) {
+      LogInfo("The coin packs that wait cannot be told apart yet: " + MessageOf(error));
+      co_return;
+    }
   }
 }
 
@@ -74,12 +114,14 @@ Task<bool> WalletService::Deposit(IPurchaseAdapter::Purchase purchase) {
     return other.TransactionId == purchase.TransactionId;
   });
   if (depositedMeanwhile) co_return true;
-  // Someone else may have signed in while it waited for its turn.
-  if (!IsDueToSignedInUser(purchase)) co_return false;
-
   try {
+    // Someone else may have signed in while it waited for its turn.
+    if (!co_await IsDueToSignedInUser(purchase)) co_return false;
+    // A pack bought before the backend's user id was known is deposited once it is, and never for nobody.
+    const QString user = co_await Context().AccountService().GetUserId();
+    if (user.isEmpty()) throw Error("The backend's user id is not known");
     const Decimal amount = CoinProduct(purchase.Item).TotalCoins();
-    co_await walletApi_.DepositCoinsAsync(Model::WalletInput{amount}, SignedInUser());
+    co_await walletApi_.DepositCoinsAsync(Model::WalletInput{amount}, user);
   } catch (const std::exception& error) {
     LogInfo("Wallet Deposit Failed: " + MessageOf(error));
     co_return false;

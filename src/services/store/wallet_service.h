@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "backend/api/store_api.h"
@@ -14,11 +15,28 @@
 
 namespace Kivos::Services {
 
+/// How a store transaction ended.
+struct StoreTransactionResult {
+  /// "" on success, else the error's message as the backend client words it.
+  QString Error;
+  /// No whole answer arrived, so the backend may have made the sale all the same.
+  bool AnswerLost = false;
+};
+
+/// How a coin-pack purchase ended. True when the pack was paid for and its coins deposited.
+struct CoinPurchaseResult {
+  bool Deposited = false;
+  /// Something the user should hear of: the store could not sell the pack, or its coins are still to come.
+  bool Failed = false;
+  explicit operator bool() const { return Deposited; }
+};
+
 /// The store's money side: the signed-in user's coins, buying items with them, and buying more of them.
 ///
-/// A coin pack is confirmed to the platform's store only after its coins are deposited. Until then it is tried
-/// again, in this run or a later one, whenever its buyer changes screen or reads the balance. The backend cannot
-/// tell a repeated deposit from a new one, so a deposit whose answer is lost is credited twice; none is ever lost.
+/// A coin pack belongs to whoever was signed in to the identity provider when it was bought. It is confirmed to the
+/// platform's store only after its coins are deposited. Until then it is tried again, in this run or a later one,
+/// whenever its buyer changes screen or reads the balance. The backend cannot tell a repeated deposit from a new
+/// one, so a deposit whose answer is lost is credited twice; none is ever lost.
 class WalletService : public QObject {
  public:
   /// Starts in-app purchasing. Needs the context's event bus and account service.
@@ -27,13 +45,16 @@ class WalletService : public QObject {
   Task<Decimal> GetBalanceAsync();
   Task<std::vector<CoinProduct>> GetCoinsCollectionAsync();
 
-  /// Never fails: yields "" on success, else the error's message as the backend client words it.
-  Task<QString> TryAssetPurchaseAsync(StoreProduct storeProduct);
-  /// True when the pack was both paid for and deposited. Fails only if purchasing is not initialised.
-  Task<bool> TryCoinPurchaseAsync(CoinProduct coinProduct);
+  /// Never fails.
+  Task<StoreTransactionResult> TryAssetPurchaseAsync(StoreProduct storeProduct);
+  /// Fails only if purchasing is not initialised.
+  Task<CoinPurchaseResult> TryCoinPurchaseAsync(CoinProduct coinProduct);
 
  private:
   void OnScreenView(const QString& screenName);
+  /// The identity provider's id of the signed-in user. Fails when it cannot be asked.
+  Task<QString> SignedInBuyer();
+  Task<bool> IsDueToSignedInUser(IPurchaseAdapter::Purchase purchase);
   Task<> DepositUnconfirmed();
   Task<bool> Deposit(IPurchaseAdapter::Purchase purchase);
 
@@ -41,6 +62,8 @@ class WalletService : public QObject {
   Api::WalletApi walletApi_;
   InAppPurchaseAdapter inAppPurchaseAdapter_;
   TaskQueue walletTurns_;
+  /// The last answer to `SignedInBuyer`, and the identity session's grant count when it came.
+  std::optional<std::pair<int, QString>> buyer_;
 };
 
 }  // namespace Kivos::Services

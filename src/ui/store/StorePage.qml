@@ -16,6 +16,7 @@ StoreScreen {
     scrollViewRect: list
     scrollRect: list
     emptyNote: emptyNote
+    errorWindow: toast
     thumbnailTemplate: ProductCard {}
 
     Rectangle {
@@ -148,5 +149,8 @@ StoreScreen {
         id: sheet
 
         hideMode: BuyCoinsWidget.Full
+    }
+    ErrorToast {
+        id: toast
     }
 }

@@ -25,6 +25,8 @@ constexpr QPointF kListBelowScreen{0, -1000};
 constexpr Engine::Seconds kAnimationDuration{0.25};
 constexpr int kFirstElementOffset = 40;
 constexpr int kCardsDestroyedPerFrame = 10;
+constexpr auto kUnavailable = "Service unavailable, please try again!";
+constexpr float kErrorSeconds = 3;
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void StoreScreen::Awake() {
            {shopLogo_, "_shopLogo was not set!"},
            {content_, "_content was not set!"},
            {buyCoinsWidget_, "_buyCoinsWidget was not set!"},
-           {scrollViewRect_, "_scrollViewRect was not set!"}});
+           {scrollViewRect_, "_scrollViewRect was not set!"},
+           {errorWindow_, "_errorWindow was not set!"}});
   coinAmount_ = dynamic_cast<ICoinAmount*>(static_cast<QQuickItem*>(coinAmountObject_));
   if (!coinAmount_) throw Error("No objects found that implements ICoinAmount");
   const Engine::ButtonRef coinButton = Engine::Descendants<KivosButton>(coinAmountObject_).value(0);
@@ -60,6 +63,7 @@ void StoreScreen::Start() {
 
 void StoreScreen::OnEnable() {
   buyCoinsWidget_->HideImmediate();
+  errorWindow_->HideImmediate();
   Forget(AnimateHeader());
 }
 
@@ -181,7 +185,9 @@ Task<> StoreScreen::Close() {
 }
 
 Task<> StoreScreen::BuyCoins(CoinProduct pack) {
-  if (!co_await Context().WalletService().TryCoinPurchaseAsync(pack)) co_return;
+  const Services::CoinPurchaseResult result = co_await Context().WalletService().TryCoinPurchaseAsync(pack);
+  if (result.Failed && IsActive()) errorWindow_->Show(kUnavailable, kErrorSeconds);
+  if (!result) co_return;
   if (auto* display = dynamic_cast<IIncreasable*>(coinAmount_)) display->Increase(pack.TotalCoins());
   buyCoinsWidget_->IncreaseCoinAmount(pack);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "services/store/store_product.h"
+#include "ui/framework/popups/error_popup_window.h"
 #include "ui/framework/screen.h"
 #include "ui/store/coins/buy_coins_widget.h"
 
@@ -28,6 +29,7 @@ class StoreScreen : public Screen {
   Q_PROPERTY(QQuickItem* scrollRect MEMBER scrollRect_)
   /// Shown when nothing is on sale.
   Q_PROPERTY(QQuickItem* emptyNote MEMBER emptyNote_)
+  Q_PROPERTY(Kivos::UI::ErrorPopupWindow* errorWindow MEMBER errorWindow_)
   Q_PROPERTY(QPointF closeButtonDefaultPosition MEMBER kCloseButtonDefaultPosition CONSTANT)
   Q_PROPERTY(QPointF coinAmountDefaultPosition MEMBER kCoinAmountDefaultPosition CONSTANT)
   /// The least height of what scrolls. It holds the user's place while the cards are rebuilt.
@@ -79,6 +81,7 @@ class StoreScreen : public Screen {
   Engine::ItemRef scrollViewRect_;
   Engine::ScrollViewRef scrollRect_;
   Engine::ItemRef emptyNote_;
+  ErrorPopupWindow* errorWindow_ = nullptr;
   qreal reservedHeight_ = 0;
 
   ICoinAmount* coinAmount_ = nullptr;

@@ -5,6 +5,8 @@
 
 #include "engine/runtime/scene_manager.h"
 #include "platform/files.h"
+#include "platform/json/json.h"
+#include "platform/purchasing/product.h"
 #include "support/sign_in.h"
 
 namespace Kivos::Services {
@@ -47,7 +49,8 @@ class WalletServiceTest : public SandboxTest {
 
 TEST_F(WalletServiceTest, APackIsDepositedWithItsBonusExactlyOnce) {
   EXPECT_EQ(Await(Wallet->GetCoinsCollectionAsync()).size(), 6);
-  const Task<bool> purchase = Wallet->TryCoinPurchaseAsync(Pack);
+  const auto purchase = Wallet->TryCoinPurchaseAsync(Pack);
+  ASSERT_TRUE(WaitUntil([&] { return QFile::exists(StoreFile()); })) << "it is paid for once it is on disk";
   Context().EventBus().Fire(EventTypes::ScreenView, QString("StoreScreen"));
   EXPECT_EQ(Balance(), 820);
   EXPECT_TRUE(Await(purchase));
@@ -72,7 +75,7 @@ TEST_F(WalletServiceTest, ACancelledUnknownOrUnrecordablePackDepositsNothing) {
 
 TEST_F(WalletServiceTest, ASecondPurchaseIsRefusedWhileTheFirstIsPending) {
   Reply.reset();
-  const Task<bool> first = Wallet->TryCoinPurchaseAsync(Pack);
+  const auto first = Wallet->TryCoinPurchaseAsync(Pack);
   EXPECT_FALSE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
   EXPECT_FALSE(first.IsDone());
   Question->Resolve(true);
@@ -111,7 +114,7 @@ TEST_F(WalletServiceTest, APackThatWaitsItsTurnDoesNotGoToTheNextUser) {
   Cloud.Break("GetWallet", {.What = Fault::Kind::Stall, .Times = 1});
   Forget(Wallet->GetBalanceAsync());
   ASSERT_TRUE(Cloud.WaitForRequests("GetWallet"));
-  const Task<bool> purchase = Wallet->TryCoinPurchaseAsync(Pack);
+  const auto purchase = Wallet->TryCoinPurchaseAsync(Pack);
   Context().AccountService().SignOut();
   SignIn(Cloud.AddUser("grace@example.com"));
 
@@ -120,6 +123,29 @@ TEST_F(WalletServiceTest, APackThatWaitsItsTurnDoesNotGoToTheNextUser) {
   EXPECT_EQ(Balance(), 500);
   Restart(Ada);
   EXPECT_EQ(Balance(), 820);
+}
+
+TEST_F(WalletServiceTest, APackBoughtBeforeTheBackendKnowsTheUserIsTheirsAlone) {
+  Wallet.reset();
+  Engine::SceneManager::Instance().Clear();
+  Context().Install<AccountService>();
+  Wallet.emplace();
+  ASSERT_EQ(Await(Context().AccountService().SignIn(Ada.Username, Ada.Password)), "");
+  Cloud.Fail("GetUsers");
+  const CoinPurchaseResult bought = Await(Wallet->TryCoinPurchaseAsync(Pack));
+  EXPECT_FALSE(bought);
+  EXPECT_TRUE(bought.Failed) << "the user must hear that the coins are still to come";
+  const auto pending = Json::FromFieldJson<std::vector<Platform::Purchasing::Purchase>>(
+      QString::fromUtf8(Platform::ReadFile(StoreFile())));
+  ASSERT_EQ(pending.size(), 1);
+  EXPECT_FALSE(pending[0].Buyer.isEmpty());
+  Cloud.Restore();
+
+  Restart(Cloud.AddUser("grace@example.com"));
+  EXPECT_EQ(Balance(), 500);
+  Restart(Ada);
+  EXPECT_EQ(Balance(), 820);
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
 }
 
 TEST_F(WalletServiceTest, ALostAnswerErrsInTheBuyersFavour) {
@@ -139,8 +165,8 @@ TEST_F(WalletServiceTest, AnItemCostsItsPriceOrYieldsTheBackendsWords) {
   Cloud.SetStore(R"([{"assetId": "cap", "price": 120, "availableInstanceCount": 1}])");
   StoreProduct cap;
   cap.Guid = "cap";
-  EXPECT_EQ(Await(Wallet->TryAssetPurchaseAsync(cap)), "");
-  EXPECT_EQ(Await(Wallet->TryAssetPurchaseAsync(cap)),
+  EXPECT_EQ(Await(Wallet->TryAssetPurchaseAsync(cap)).Error, "");
+  EXPECT_EQ(Await(Wallet->TryAssetPurchaseAsync(cap)).Error,
             R"(Error calling StoreTransaction: 400 { "message": "Error: asset is sold out" })");
   EXPECT_EQ(Balance(), 380);
   EXPECT_EQ(Cloud.Closet(Ada.UserId), QStringList{"cap"});

@@ -8,6 +8,7 @@
 #include "content/asset_manager.h"
 #include "core/app_context.h"
 #include "core/screen_names.h"
+#include "engine/runtime/waits.h"
 #include "platform/json/json.h"
 #include "platform/log.h"
 #include "services/store/closet_manager.h"
@@ -16,6 +17,17 @@
 #include "ui/store/product/product_view_screen.h"
 
 namespace Kivos::UI {
+namespace {
+
+// Once the screens are at rest.
+Task<bool> IsInTheStore() {
+  ScreenService& screens = Context().ScreenService();
+  while (screens.IsTransitioning()) co_await NextFrame();
+  const QString screen = screens.CurrentScreenName();
+  co_return screen == ScreenNames::StoreScreen || screen == ScreenNames::ProductViewScreen;
+}
+
+}  // namespace
 
 void ProductViewModel::SubscribeAll() {
   Context().EventBus().Subscribe(EventTypes::ProductViewGetSelectedItem, this, &ProductViewModel::OnGetSelectedItem);
@@ -44,7 +56,7 @@ Task<> ProductViewModel::DownloadAssetAndEquip(QString productJson) {
   const auto product = Services::StoreProduct::FromJson(productJson);
   Context().ClosetManager().AddItemToCloset(product.Guid);
 
-  QString subcategory;
+  std::optional<QString> subcategory;
   try {
     subcategory = co_await DownloadAndWear(product.Guid);
   } catch (const std::exception& error) {
@@ -58,13 +70,18 @@ Task<> ProductViewModel::DownloadAssetAndEquip(QString productJson) {
   }
 
   co_await Delay(2000ms);
-  Context().EventBus().Fire(EventTypes::AtelixAvatarNewAssetPurchased, subcategory);
+  if (!subcategory || !co_await IsInTheStore()) {
+    // Someone who has moved on finds it in the closet, and its card shows it owned.
+    LogInfo("A bought item waits in the closet, as the user has left the store: " + product.Guid);
+    co_return;
+  }
+  Context().EventBus().Fire(EventTypes::AtelixAvatarNewAssetPurchased, *subcategory);
   co_await Context().ScreenService().TransitionTo(ScreenNames::AssetPurchasedScreen, TransitionType::None);
   co_await Delay(500ms);  // That screen listens only once it has started.
   Context().EventBus().Fire(EventTypes::AssetPurchasedSetItem, productJson);
 }
 
-Task<QString> ProductViewModel::DownloadAndWear(QString guid) {
+Task<std::optional<QString>> ProductViewModel::DownloadAndWear(QString guid) {
   const auto& definition = Context().UmaMap().PreselectedAvatarDefinition;
   if (!definition) throw Error("No body type has been chosen");
   const QString bodyType = definition->BodyTypeLabel;
@@ -75,6 +92,7 @@ Task<QString> ProductViewModel::DownloadAndWear(QString guid) {
   const auto found = std::ranges::find(assets, guid, &Models::IndexAsset::Guid);
   if (found == assets.end()) throw Error("The content index has no asset " + guid);
   const Models::IndexAsset entry = *found;
+  if (!co_await IsInTheStore()) co_return std::nullopt;
 
   // The garment itself is only fetched when it is first loaded, and dressing would keep a failure to itself.
   if (!co_await content.LoadAssetContainer(entry.AssetName, bodyType)) throw Error("Cannot load " + entry.AssetName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/task.h"
 #include "ui/framework/screen_model.h"
 
@@ -18,8 +20,8 @@ class ProductViewModel : public IModel {
   Task<> LoadPacksAndBalance();
   Task<> LoadBalance();
   Task<> DownloadAssetAndEquip(QString productJson);
-  /// Yields the item's subcategory.
-  Task<QString> DownloadAndWear(QString guid);
+  /// Puts it on the avatar while the user is still in the store, and then yields its subcategory.
+  Task<std::optional<QString>> DownloadAndWear(QString guid);
 
   bool hearsPurchases_ = false;
 };

@@ -19,6 +19,7 @@ using Services::StoreProductPtr;
 constexpr auto kSoldOutAnswer = R"(Error calling StoreTransaction: 400 { "message": "Error: asset is sold out" })";
 constexpr auto kUnavailable = "Service unavailable, please try again!";
 constexpr float kErrorSeconds = 3;
+constexpr auto kRecheckDelay = 5s;
 
 QString Shortened(const QString& description) {
   if (description.size() <= ProductViewScreen::kMaxDescriptionLength) return description;
@@ -144,11 +145,13 @@ Task<QString> ProductViewScreen::Pay(StoreProductPtr product) {
   }
   if (*balance_ < product->Price) co_return "You don't have enough coins!";
 
-  const QString error = co_await Context().WalletService().TryAssetPurchaseAsync(*product);
+  const qsizetype copiesOwned = Context().ClosetManager().ClosetItemsGuid().count(product->Guid);
+  const auto [error, answerLost] = co_await Context().WalletService().TryAssetPurchaseAsync(*product);
   if (error.isEmpty()) {
     balance_.reset();
     co_return "";
   }
+  if (answerLost) co_return co_await WasSold(product->Guid, copiesOwned) ? "" : kUnavailable;
   if (error != kSoldOutAnswer) co_return kUnavailable;
 
   product->IsSoldOut = true;
@@ -157,8 +160,31 @@ Task<QString> ProductViewScreen::Pay(StoreProductPtr product) {
   co_return "Sorry, Asset is sold out!";
 }
 
+// Nothing is offered for sale again before the backend has told whether this sale went through.
+Task<bool> ProductViewScreen::WasSold(QString guid, qsizetype copiesOwned) {
+  bool told = false;
+  for (;;) {
+    try {
+      QStringList closet;
+      co_await Services::ClosetService().GetClosetAsync(&closet);
+      balance_ = (co_await Context().WalletService().GetBalanceAsync()).ToInt64();
+      buyCoinsWidget_->SetCoinAmount(*balance_);
+      if (told) errorWindow_->Hide();
+      co_return closet.count(guid) > copiesOwned;
+    } catch (const std::exception& error) {
+      LogError("Whether the sale went through cannot be told yet: " + MessageOf(error));
+    }
+    // It stays until the question is settled.
+    if (IsActive()) errorWindow_->Show(kUnavailable, 0);
+    told = true;
+    co_await Delay(kRecheckDelay);
+  }
+}
+
 Task<> ProductViewScreen::BuyCoins(CoinProduct pack) {
-  if (!co_await Context().WalletService().TryCoinPurchaseAsync(pack)) co_return;
+  const Services::CoinPurchaseResult result = co_await Context().WalletService().TryCoinPurchaseAsync(pack);
+  if (result.Failed) ShowError(kUnavailable);
+  if (!result) co_return;
   if (balance_) *balance_ += pack.TotalCoins();
   buyCoinsWidget_->IncreaseCoinAmount(pack);
 }

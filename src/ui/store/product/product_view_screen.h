@@ -51,6 +51,9 @@ class ProductViewScreen : public Screen {
   Task<> Purchase();
   /// Yields what to tell the user, or "" when the item is paid for.
   Task<QString> Pay(Services::StoreProductPtr product);
+  /// After a sale whose answer was lost: whether the backend's closet holds more copies of the item than
+  /// `copiesOwned`. It asks again until it can tell, and shows the balance that it reads.
+  Task<bool> WasSold(QString guid, qsizetype copiesOwned);
   Task<> BuyCoins(Services::CoinProduct pack);
   void ReportCancel();
   Task<> Close();

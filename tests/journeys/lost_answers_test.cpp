@@ -1,0 +1,212 @@
+#include <QDir>
+#include <QFile>
+
+#include <sys/mount.h>
+
+#include "avatar/uma_kivo_actor.h"
+#include "avatar/uma_map.h"
+#include "platform/purchasing/product.h"
+#include "services/store/closet_manager.h"
+#include "store_journey.h"
+
+namespace Kivos::Testing {
+namespace {
+
+using enum UI::BuyAssetButtonState;
+
+constexpr auto kUnavailable = "Service unavailable, please try again!";
+
+bool IsWorn(const Services::Model::Asset& asset) {
+  return Context().AvatarDefinitionManager().IsIdle() && Context().UmaMap().Actor()->IsWearingAsset(*asset.Name);
+}
+
+/// The coin packs that the platform's store holds as paid for and not yet handed over.
+std::vector<Platform::Purchasing::Purchase> PendingPacks() {
+  const QString path = Platform::PersistentDataPath() + "/SimulatedStore.json";
+  if (!QFile::exists(path)) return {};
+  return Json::FromFieldJson<std::vector<Platform::Purchasing::Purchase>>(QString::fromUtf8(Platform::ReadFile(path)));
+}
+
+/// A small file system of its own under a folder, which can be filled to the last byte.
+class SmallDisk {
+ public:
+  explicit SmallDisk(QString folder) : folder_(std::move(folder)) {
+    QDir().mkpath(folder_);
+    mounted_ = mount("tmpfs", qPrintable(folder_), "tmpfs", 0, "size=64m") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount2(qPrintable(folder_), MNT_DETACH);
+  }
+  bool IsMounted() const { return mounted_; }
+
+  void Fill() const {
+    QFile filler(Filler());
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(64 * 1024, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    // What is left is less than a block.
+    while (filler.write("x", 1) == 1 && filler.flush()) {
+    }
+  }
+  void Free() const { QFile::remove(Filler()); }
+
+ private:
+  QString Filler() const { return folder_ + "/filler"; }
+
+  QString folder_;
+  bool mounted_ = false;
+};
+
+// A sale whose answer is lost is settled by the closet before anything is offered again.
+struct LostSale {
+  const char* name;
+  Fault::Kind fault;
+  bool madeTheSale;
+};
+
+class LostSaleJourney : public StoreJourney, public testing::WithParamInterface<LostSale> {};
+
+TEST_P(LostSaleJourney, AnItemIsPaidForOnce) {
+  const Asset& cap = Offer("Cap", 250);
+  GoShopping();
+  View("Cap");
+  Cloud.Break("StoreTransaction", {.What = GetParam().fault, .Times = 1});
+  Tap("buyButton");
+  ASSERT_TRUE(Cloud.WaitForRequests("StoreTransaction"));
+
+  if (GetParam().madeTheSale) {
+    WaitFor("the outcome",
+            [&] { return ButtonState() != AddingToCloset || CurrentScreen() != ScreenNames::ProductViewScreen; });
+    ASSERT_NE(ButtonState(), Normal) << "Buy is offered again for an item that is paid for";
+  } else {
+    EXPECT_EQ(ReadToast(), kUnavailable);
+    EXPECT_EQ(ButtonState(), Normal);
+    WaitForCoins("sheetBalance", "500 coins");
+    EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{500}, qsizetype{0}));
+    Tap("buyButton");
+  }
+  WaitForScreen(ScreenNames::AssetPurchasedScreen);
+  WaitFor("the cap on the avatar", [&] { return IsWorn(cap); });
+  EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{250}, qsizetype{1}));
+  EXPECT_EQ(Context().ClosetManager().ClosetItemsGuid().count(*cap.AssetId), 1);
+  EXPECT_EQ(Cloud.Requests("StoreTransaction").size(), GetParam().madeTheSale ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreTransaction, LostSaleJourney,
+                         testing::Values(LostSale{"CutAnswer", Fault::Kind::CutAnswer, true},
+                                         LostSale{"DropAnswer", Fault::Kind::DropAnswer, true},
+                                         LostSale{"Drop", Fault::Kind::Drop, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreJourney, BuyStaysOffUntilTheBackendCanTellWhetherTheSaleWentThrough) {
+  const Asset& cap = Offer("Cap", 250);
+  GoShopping();
+  View("Cap");
+  Cloud.Break("StoreTransaction", {.What = Fault::Kind::DropAnswer, .Times = 1});
+  WaitForCoins("sheetBalance", "500 coins");
+  Cloud.Drop("GetCloset");
+  Cloud.Drop("GetWallet");
+  Tap("buyButton");
+  EXPECT_EQ(ReadToast(), kUnavailable);
+  EXPECT_EQ(ButtonState(), AddingToCloset);
+  Advance(10s);
+  EXPECT_EQ(ButtonState(), AddingToCloset);
+  EXPECT_TRUE(Shows("errorToast")) << "the message stays while the backend cannot be reached";
+
+  Cloud.Restore("GetCloset");
+  Cloud.Restore("GetWallet");
+  WaitForScreen(ScreenNames::AssetPurchasedScreen);
+  EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{250}, qsizetype{1}));
+  EXPECT_EQ(Cloud.Requests("StoreTransaction").size(), 1);
+}
+
+// A pack is paid for, and its deposit fails or loses its answer.
+struct FailedDeposit {
+  const char* name;
+  Fault fault;
+  qint64 coinsInTheWallet;
+};
+
+class FailedDepositJourney : public StoreJourney, public testing::WithParamInterface<FailedDeposit> {};
+
+TEST_P(FailedDepositJourney, TheUserHearsOfItAndThePackWaits) {
+  GoShopping();
+  WaitForCoins("storeBalance", "500");
+  Cloud.Break("DepositCoins", GetParam().fault);
+  ChoosePack("Get more coins");
+  Tap("Buy for $9.99");
+  EXPECT_EQ(ReadToast(), kUnavailable);
+  EXPECT_EQ(Coins(), GetParam().coinsInTheWallet);
+  EXPECT_EQ(PendingPacks().size(), 1);
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
+}
+
+// A deposit whose answer is lost is made again when the pack is next tried: the backend cannot recognise it.
+INSTANTIATE_TEST_SUITE_P(
+    DepositCoins, FailedDepositJourney,
+    testing::Values(
+        FailedDeposit{"Refused", {.Answer = {500, R"({ "message": "Internal server error" })"}, .Times = 1}, 500},
+        FailedDeposit{"CutAnswer", {.What = Fault::Kind::CutAnswer, .Times = 1}, 1650},
+        FailedDeposit{"DropAnswer", {.What = Fault::Kind::DropAnswer, .Times = 1}, 1650}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreJourney, ARefusedDepositIsMadeOnceTheBackendTakesIt) {
+  GoShopping();
+  Cloud.Fail("DepositCoins");
+  ChoosePack("Get more coins");
+  Tap("Buy for $9.99");
+  EXPECT_EQ(ReadToast(), kUnavailable);
+  Cloud.Restore();
+
+  Tap("storeClose");
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  WaitFor("the deposit", [&] { return PendingPacks().empty(); });
+  EXPECT_EQ(Coins(), 1650);
+  EnterStore();
+  WaitForCoins("storeBalance", "1,650");
+  EXPECT_EQ(Coins(), 1650);
+}
+
+TEST_F(StoreJourney, AFullDiskRefusesAPackAloudAndLosesNoConfirmation) {
+  const SmallDisk disk(Platform::PersistentDataPath());
+  if (!disk.IsMounted()) GTEST_SKIP() << "a file system cannot be mounted here";
+  GoShopping();
+  WaitForCoins("storeBalance", "500");
+
+  disk.Fill();
+  ChoosePack("Get more coins");
+  Tap("Buy for $9.99");
+  EXPECT_EQ(ReadToast(), kUnavailable);
+  EXPECT_TRUE(Log.Contains("The simulated store cannot sell"));
+  EXPECT_EQ(Coins(), 500);
+  EXPECT_THAT(PendingPacks(), testing::IsEmpty());
+  disk.Free();
+
+  // Paid for and deposited, but the disk is full again before the store can write that down.
+  Cloud.Break("DepositCoins", {.What = Fault::Kind::Stall, .Times = 1});
+  ChoosePack("Get more coins");
+  Tap("Buy for $9.99");
+  WaitFor("the deposit", [&] { return Cloud.Requests("DepositCoins").size() == 1; });
+  disk.Fill();
+  Cloud.Restore();
+  WaitForCoins("storeBalance", "1,650");
+  EXPECT_TRUE(Log.Contains("cannot record a confirmation"));
+  Tap("storeClose");
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  EnterStore();
+  WaitForCoins("storeBalance", "1,650");
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1) << "one run confirms a pack once";
+
+  disk.Free();
+  Quit();
+  EXPECT_THAT(PendingPacks(), testing::IsEmpty());
+  StartSignedIn(User);
+  WaitForGrid();
+  EnterStore();
+  WaitForCoins("storeBalance", "1,650");
+  EXPECT_EQ(Coins(), 1650);
+}
+
+}  // namespace
+}  // namespace Kivos::Testing
