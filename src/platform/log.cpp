@@ -11,6 +11,33 @@ Q_LOGGING_CATEGORY(category, "kivos", QtInfoMsg)
 
 }  // namespace
 
+QString Escaped(QStringView text) {
+  QString escaped;
+  escaped.reserve(text.size());
+  for (const QChar c : text) {
+    const QChar::Category kind = c.category();
+    if (kind != QChar::Other_Control && kind != QChar::Separator_Line && kind != QChar::Separator_Paragraph) {
+      escaped += c;
+      continue;
+    }
+    const uint code = c.unicode();
+    switch (code) {
+      case '\t':
+        escaped += "\\t";
+        break;
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      default:
+        escaped += QString(code < 0x100 ? "\\x%1" : "\\u%1").arg(code, code < 0x100 ? 2 : 4, 16, QChar('0'));
+    }
+  }
+  return escaped;
+}
+
 void LogInfo(const QString& message) {
   qCInfo(category).noquote() << message;
 }
