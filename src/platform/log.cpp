@@ -51,7 +51,7 @@ void LogError(const QString& message) {
 }
 
 void LogUnhandled(const std::exception_ptr& error) {
-  LogError("Unhandled error: " + MessageOf(error));
+  LogError("Unhandled error: " + Escaped(MessageOf(error)));  // An error may quote what it could not take.
 }
 
 }  // namespace Kivos
