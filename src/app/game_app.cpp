@@ -29,6 +29,7 @@ Task<> GameApp::StartUp() {
 
   context.StartDeepLinkListenerService();
   context.DeepLinkListenerService().Subscribe("giphy", std::make_unique<Core::PartnerDeepLink>("giphy"));
+  context.DeepLinkListenerService().OpenLaunchLink();
 
   context.StartWalletService();
 

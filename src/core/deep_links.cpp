@@ -29,6 +29,9 @@ Task<bool> PartnerDeepLink::Open() {
 
 DeepLinkListenerService::DeepLinkListenerService(KivosAppContext& context) : context_(context) {
   Platform::LinkActivated().Add(this, &DeepLinkListenerService::OpenDeepLink);
+}
+
+void DeepLinkListenerService::OpenLaunchLink() {
   if (!Platform::LaunchLink().isEmpty()) OpenDeepLink(Platform::LaunchLink());
 }
 

@@ -33,8 +33,12 @@ class PartnerDeepLink : public QObject, public IDeepLink {
 /// calls the partner's handler.
 class DeepLinkListenerService : public QObject {
  public:
-  /// Handles the launch link at once, before any partner can have subscribed.
+  /// Takes every link that reaches the running app from now on.
   explicit DeepLinkListenerService(KivosAppContext& context);
+
+  /// Handles the link that the app was launched with, if any. Start-up calls it once its partners have subscribed,
+  /// so that the launch link finds its handler as a later link does.
+  void OpenLaunchLink();
 
   /// An invalid link and a handler's error go to the log.
   void OpenDeepLink(const QString& url);

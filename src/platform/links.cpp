@@ -26,10 +26,17 @@ QString SocketPath() {
          QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
 }
 
+/// Whether an app listens there. One that was killed leaves a socket that refuses.
+bool IsAnswered(const QString& socketPath) {
+  QLocalSocket socket;
+  socket.connectToServer(socketPath);
+  return socket.waitForConnected(kHandOverTimeoutMs);
+}
+
 }  // namespace
 
 void OpenUrl(const QString& url) {
-  if (!QDesktopServices::openUrl(QUrl(url))) LogWarning("Could not open " + url);
+  if (!QDesktopServices::openUrl(QUrl(url))) LogWarning("Could not open " + Escaped(url));
 }
 
 QString LaunchLink() {
@@ -46,10 +53,15 @@ Event<QString>& LinkActivated() {
 }
 
 LinkReceiver::LinkReceiver() {
+  connect(&server_, &QLocalServer::newConnection, this, &LinkReceiver::Accept);
+  // Listening would replace the socket of an app that runs on this data folder, which then hears no link again.
+  if (IsAnswered(SocketPath())) {
+    LogWarning("Links go to the app that already runs on this data folder.");
+    return;
+  }
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   QLocalServer::removeServer(SocketPath());  // An app that was killed leaves its socket behind.
   if (!server_.listen(SocketPath())) LogWarning("Links cannot reach this app: " + server_.errorString());
-  connect(&server_, &QLocalServer::newConnection, this, &LinkReceiver::Accept);
 }
 
 void LinkReceiver::Accept() {

@@ -18,7 +18,8 @@ void SetLaunchLink(const QString& link);
 /// Raised for each link that reaches the running app.
 Event<QString>& LinkActivated();
 
-/// While it exists, takes the links of later launches on the same data folder and raises `LinkActivated`.
+/// While it exists, takes the links of later launches on the same data folder and raises `LinkActivated`. Where an
+/// app already runs on that folder, that app goes on taking them.
 class LinkReceiver : public QObject {
  public:
   LinkReceiver();

@@ -11,6 +11,33 @@ Q_LOGGING_CATEGORY(category, "kivos", QtInfoMsg)
 
 }  // namespace
 
+QString Escaped(QStringView text) {
+  QString escaped;
+  escaped.reserve(text.size());
+  for (const QChar c : text) {
+    const QChar::Category kind = c.category();
+    if (kind != QChar::Other_Control && kind != QChar::Separator_Line && kind != QChar::Separator_Paragraph) {
+      escaped += c;
+      continue;
+    }
+    const uint code = c.unicode();
+    switch (code) {
+      case '\t':
+        escaped += "\\t";
+        break;
+      case '\n':
+        escaped += "\\n";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      default:
+        escaped += QString(code < 0x100 ? "\\x%1" : "\\u%1").arg(code, code < 0x100 ? 2 : 4, 16, QChar('0'));
+    }
+  }
+  return escaped;
+}
+
 void LogInfo(const QString& message) {
   qCInfo(category).noquote() << message;
 }
@@ -24,7 +51,7 @@ void LogError(const QString& message) {
 }
 
 void LogUnhandled(const std::exception_ptr& error) {
-  LogError("Unhandled error: " + MessageOf(error));
+  LogError("Unhandled error: " + Escaped(MessageOf(error)));  // An error may quote what it could not take.
 }
 
 }  // namespace Kivos

@@ -7,6 +7,10 @@
 /// Passwords, confirmation codes and tokens never go here.
 namespace Kivos {
 
+/// Text from outside (a request, a peer, a file) as a log line can carry it: control characters and line separators
+/// become escapes such as "\r", "\n" and "\x1b", so that the text can neither end its line nor forge another.
+QString Escaped(QStringView text);
+
 void LogInfo(const QString& message);
 void LogWarning(const QString& message);
 void LogError(const QString& message);

@@ -43,11 +43,25 @@ TEST_F(ProgramTest, EveryModeEndsCleanlyOnSigterm) {
   }
 }
 
-TEST_F(ProgramTest, ASecondLaunchHandsItsLinkToTheFirst) {
-  ChildProcess first("kivos", Arguments("game") << "kivos://app/giphy/launch");
-  ASSERT_NE(first.WaitForOutput("Deep Link requested but not subscribed: giphy"), "") << qPrintable(first.Output());
+TEST_F(ProgramTest, TheLaunchLinkReachesItsHandlerAndALaterLaunchHandsItsLinkToTheFirst) {
+  auto first = std::make_unique<ChildProcess>("kivos", Arguments("game") << "kivos://app/giphy/launch");
+  ASSERT_NE(first->WaitForOutput("Got Partner Deep Link: giphy"), "") << qPrintable(first->Output());
+  EXPECT_FALSE(first->Output().contains("not subscribed")) << qPrintable(first->Output());
+
+  // One started without a link runs beside the first and leaves it the links.
+  ChildProcess beside("kivos", Arguments("game"));
+  ASSERT_NE(beside.WaitForOutput("Kivos has started"), "") << qPrintable(beside.Output());
   EXPECT_EQ(ChildProcess("kivos", Arguments("game") << "kivos://app/giphy/later").WaitForExit(), 0);
-  EXPECT_NE(first.WaitForOutput("Got Partner Deep Link: giphy"), "");
+  EXPECT_NE(first->WaitForOutput("Segment 2 : later"), "") << qPrintable(beside.Output());
+  EXPECT_FALSE(beside.Output().contains("Segment")) << qPrintable(beside.Output());
+  EXPECT_EQ(beside.Terminate(), 0);
+
+  // A killed app leaves its socket behind, which the next one takes.
+  first.reset();
+  ChildProcess next("kivos", Arguments("game"));
+  ASSERT_NE(next.WaitForOutput("Kivos has started"), "") << qPrintable(next.Output());
+  EXPECT_EQ(ChildProcess("kivos", Arguments("game") << "kivos://app/giphy/last").WaitForExit(), 0);
+  EXPECT_NE(next.WaitForOutput("Segment 2 : last"), "") << qPrintable(next.Output());
 }
 
 TEST_F(ProgramTest, ServerSettingsThatAreNotJsonStopTheStartUpBeforeAnyPortOpens) {

@@ -26,6 +26,14 @@ TEST_F(Containers, ThePhoneMapsOnlyTheClosetAndPrunesTheOutfit) {
   EXPECT_EQ(Manager->GetValidAssetsInSubcategory("hat")->size(), kHats);
 }
 
+TEST_F(Containers, AnIdFromOutsideStaysOnItsLogLine) {
+  User->Preselected->Clothes = Models::MakeClothes({"hat-0", "hat-9\r\nforged"});
+  Own({0});
+  EXPECT_TRUE(Log.Messages().contains("The asset is not present in the index hat-9\\r\\nforged"));
+  EXPECT_EQ(Await(Manager->LoadAssetContainer("hat-9\r\nforged", "female")), nullptr);
+  EXPECT_TRUE(Log.Errors().contains("Error loading asset: hat-9\\r\\nforged"));
+}
+
 TEST_F(Containers, AHitNeedsTheSameBodyType) {
   Own({0}, "female");
   Own({}, "male");

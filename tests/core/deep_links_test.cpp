@@ -22,22 +22,27 @@ TEST_F(DeepLinksTest, TheSecondSegmentNamesThePartner) {
   EXPECT_EQ(Log.Errors().size(), 1);
 }
 
-TEST_F(DeepLinksTest, TheLaunchLinkComesTooEarlyForTheHandlerButALaterLaunchReachesIt) {
+TEST_F(DeepLinksTest, TheLaunchLinkAndALaterLaunchBothReachTheFirstHandler) {
   EXPECT_FALSE(Platform::LinkReceiver::HandOver("app://host/giphy"));
   Platform::SetLaunchLink("app://host/giphy/abc");
   DeepLinkListenerService links(Context());
-  EXPECT_TRUE(Log.Contains("Deep Link requested but not subscribed: giphy"));
   links.Subscribe("giphy", std::make_unique<PartnerDeepLink>("first"));
   links.Subscribe("giphy", std::make_unique<PartnerDeepLink>("second"));
   EXPECT_TRUE(Log.Contains("Deep Link already subscribed: giphy"));
+  links.OpenLaunchLink();
+  EXPECT_EQ(Context().DeepLinkOrigin, "giphy");
+  EXPECT_FALSE(Log.Contains("not subscribed"));
+  Testing::Advance(1000ms);
+  EXPECT_EQ(Log.Count("Got Partner Deep Link: first"), 1);
 
   const Platform::LinkReceiver receiver;
   ASSERT_TRUE(Platform::LinkReceiver::HandOver("app://host/giphy/later"));
   ASSERT_TRUE(Testing::WaitUntil([&] { return Log.Contains("later"); }, Testing::Clock::Frozen));
   Testing::Advance(900ms);
-  EXPECT_FALSE(Log.Contains("Got Partner Deep Link"));
+  EXPECT_EQ(Log.Count("Got Partner Deep Link: first"), 1);
   Testing::Advance(100ms);
-  EXPECT_TRUE(Log.Contains("Got Partner Deep Link: first"));
+  EXPECT_EQ(Log.Count("Got Partner Deep Link: first"), 2);
+  EXPECT_FALSE(Log.Contains("second"));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class RenderHost {
   /// Drops the status connection and makes a new one. Returns the status that the server then has.
   QString Reconnect();
 
+  int HttpPort() const { return httpPort_; }
   QString OutputPath(const QString& name = {}) const { return folder_ + "/output/" + name; }
   ChildProcess& Process() { return *process_; }
 

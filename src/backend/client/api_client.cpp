@@ -16,8 +16,8 @@ QString FillPath(const ApiRequest& request) {
     if (!segment.startsWith('{') || !segment.endsWith('}')) continue;
     const auto found = request.PathParams.find(segment.mid(1, segment.size() - 2));
     if (found == request.PathParams.end()) continue;
-    // Escaping leaves full stops alone, and these two would then address another resource.
-    if (found->second == "." || found->second == "..") {
+    // Escaping leaves full stops alone, and these two would then address another resource, as an empty one does.
+    if (found->second.isEmpty() || found->second == "." || found->second == "..") {
       throw ApiException(400, QString("Invalid value '%1' for path parameter '%2'").arg(found->second, found->first));
     }
     segment = ApiClient::UrlEncode(found->second);

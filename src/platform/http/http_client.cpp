@@ -17,6 +17,7 @@ constexpr const char* kCutOnPurpose = "kivosCutOnPurpose";
 
 /// A body that cannot be rewound. Qt silently repeats a request whose connection drops before the
 /// answer, which would buy or deposit twice; it cannot repeat one that has used up such a body.
+/// So every request has one, a GET an empty one: nothing is ever sent twice.
 class OneWayBody : public QIODevice {
  public:
   explicit OneWayBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly); }
@@ -67,10 +68,9 @@ QNetworkRequest Prepare(const QUrl& url, const HttpRequest& request) {
     // To Qt a null value means "remove the header".
     prepared.setRawHeader(name.toUtf8(), value.isEmpty() ? QByteArray("") : value.toUtf8());
   }
-  if (request.Body) {
-    prepared.setHeader(QNetworkRequest::ContentLengthHeader, request.Body->size());
-    prepared.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-  }
+  // Qt would copy a body of unknown length into a buffer that it can rewind.
+  prepared.setHeader(QNetworkRequest::ContentLengthHeader, request.Body ? request.Body->size() : 0);
+  prepared.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
   return prepared;
 }
 
@@ -121,10 +121,9 @@ QNetworkReply* HttpClient::Start(const HttpRequest& request) {
   QPointer<QNetworkAccessManager>& network = request.Background ? background_ : foreground_;
   if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());
 
-  auto* body = request.Body ? new OneWayBody(*request.Body) : nullptr;
-  QNetworkReply* reply =
-      request.Method == "GET" ? network->get(prepared) : network->sendCustomRequest(prepared, request.Method, body);
-  if (body != nullptr) body->setParent(reply);
+  auto* body = new OneWayBody(request.Body.value_or(QByteArray()));
+  QNetworkReply* reply = network->sendCustomRequest(prepared, request.Method, body);
+  body->setParent(reply);
 
   if (Timeout() > kNoTimeout) QTimer::singleShot(Timeout(), reply, &QNetworkReply::abort);
   if (request.HeadersOnly) {

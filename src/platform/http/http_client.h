@@ -55,8 +55,8 @@ class HttpTimeoutError : public HttpError {
 /// Sends requests over connections that it keeps and reuses. It belongs to the main thread.
 ///
 /// Certificates are verified. A request with a body or a header of its own may hold a credential,
-/// so it goes only to `https` or to loopback and follows no redirect to another origin. A request
-/// with a body is never sent twice, whatever happens to its connection.
+/// so it goes only to `https` or to loopback and follows no redirect to another origin. No request
+/// is sent twice, whatever happens to its connection: one that loses it fails.
 class HttpClient : public QObject {
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeout{100'000};

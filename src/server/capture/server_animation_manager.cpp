@@ -14,8 +14,9 @@ namespace {
 
 using enum Core::RendererStatus;
 
+/// The message may quote the request.
 void ReportError(Core::RendererStatus status, const QString& message) {
-  LogError(message);
+  LogError(Escaped(message));
   ReportStatus(status);
 }
 

@@ -3,12 +3,14 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
+#include <algorithm>
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include "platform/log.h"
 #include "server/channels/listener_thread.h"
 
 namespace Kivos::Server {
@@ -29,10 +31,22 @@ QString TextOf(Beast::string_view view) {
   return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
 }
 
+const QStringList kLoopbackNames{"localhost", "127.0.0.1", "::1"};
+
 /// A request for another host name comes from a web page whose name was pointed at this machine.
 bool IsForThisHost(const Message& message) {
-  return QStringList{"", "localhost", "127.0.0.1", "::1"}.contains(
-      QUrl("//" + TextOf(message[Http::field::host])).host());
+  const QString host = QUrl("//" + TextOf(message[Http::field::host])).host();
+  return host.isEmpty() || kLoopbackNames.contains(host);
+}
+
+/// A host process names no origin. A browser names that of the page which sends the request, and a page from anywhere
+/// else must not drive the server: it could make it render or shut it down.
+bool IsFromThisHost(const Message& message) {
+  const auto [first, last] = message.equal_range(Http::field::origin);
+  return std::all_of(first, last, [](const auto& field) {
+    const QUrl origin(TextOf(field.value()), QUrl::StrictMode);
+    return (origin.scheme() == "http" || origin.scheme() == "https") && kLoopbackNames.contains(origin.host());
+  });
 }
 
 HttpListener::Request Decode(const Message& message) {
@@ -54,7 +68,12 @@ Answer Refusal(Http::status status, QString reason = {}) {
 }
 
 Answer AnswerTo(const Message& message, const HttpListener::Handler& handler) {
-  const QString refusal = IsForThisHost(message) ? handler(Decode(message)) : "Invalid Host";
+  if (!IsForThisHost(message)) return Refusal(Http::status::bad_request, "Invalid Host");
+  if (!IsFromThisHost(message)) {
+    LogError("Cross-Origin Request Refused: " + Escaped(TextOf(message[Http::field::origin])));
+    return Refusal(Http::status::forbidden, "Cross-Origin Request Refused");
+  }
+  const QString refusal = handler(Decode(message));
   if (!refusal.isEmpty()) return Refusal(Http::status::bad_request, refusal);
   Answer answer(Http::status::ok, message.version());
   answer.keep_alive(message.keep_alive());

@@ -6,7 +6,8 @@
 
 namespace Kivos::Server {
 
-/// Takes HTTP requests for "localhost" and "127.0.0.1" on a thread of its own, and answers each with no body.
+/// Takes HTTP requests for "localhost" and "127.0.0.1" on a thread of its own, and answers each with no body. A request
+/// that a web page sends from anywhere but this machine's loopback is refused with 403.
 class HttpListener {
  public:
   /// A larger body is answered with 413.

@@ -103,8 +103,9 @@ Task<QString> AccountService::GetUserId() {
     // After another sign-in the answer names whoever was signed in before.
     if (refreshToken_ != askedAs) co_return co_await GetUserId();
     if (!users) throw Client::ApiException(500, "The answer is empty.");
-    kivosUserId_ = users->empty() ? "" : users->front().UserId.value_or("");
-    co_return *kivosUserId_;
+    // Nobody in the list, or nobody with an id, gives no id to keep: the next call asks again.
+    if (!users->empty() && !users->front().UserId.value_or("").isEmpty()) kivosUserId_ = users->front().UserId;
+    co_return kivosUserId_.value_or("");
   } catch (const Client::ApiException& error) {
     LogError("GetUsersAsync: " + MessageOf(error));
     co_return "";

@@ -128,6 +128,8 @@ TEST_F(Operations, BadArgumentsFailTheTaskAndSendNothing) {
   EXPECT_EQ(ErrorOf([] { UserApi().UpdateUser({}); }), missing.arg("userId", "UserApi->UpdateUser"));
   EXPECT_EQ(ErrorOf(UserApi().DeleteUserAsync("..")), "ApiException: Invalid value '..' for path parameter 'userId'");
   EXPECT_EQ(ErrorOf(ClosetApi().GetClosetAsync(".")), "ApiException: Invalid value '.' for path parameter 'userId'");
+  EXPECT_EQ(ErrorOf(ClosetApi().GetClosetAsync("")), "ApiException: Invalid value '' for path parameter 'userId'");
+  EXPECT_EQ(ErrorOf(WalletApi().GetWalletAsync("")), "ApiException: Invalid value '' for path parameter 'userId'");
   EXPECT_TRUE(Cloud.Requests().empty());
 
   ErrorOf(AssetApi().GetAssetAsync("../a?b#c%2e"));

@@ -61,6 +61,12 @@ TEST_F(ClientFrame, TheAnswerDecidesTheOutcome) {
   }
 }
 
+TEST_F(ClientFrame, ARequestWhoseAnswerIsLostFailsAndIsSentOnce) {
+  Cloud.Break("GetWallet", {.What = Sandbox::Fault::Kind::DropAnswer, .Times = 1});
+  EXPECT_TRUE(ErrorOf(Api::WalletApi().GetWalletAsync("u")).startsWith("HttpError"));
+  EXPECT_EQ(Cloud.Requests("GetWallet").size(), 1U);
+}
+
 TEST_F(ClientFrame, TheHttpInfoFormsGiveStatusAndHeaders) {
   Cloud.Break("/v1/", {.Answer = {404, R"({"name":"n"})", {{"X-Trace", "t"}, {"Content-Type", "text/plain"}}}});
   AssetApi api;

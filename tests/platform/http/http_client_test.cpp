@@ -39,12 +39,21 @@ TEST_F(Http, AnErrorStatusIsAResponseAndTheConnectionIsReused) {
 }
 
 TEST_F(Http, ABrokenExchangeFailsAndItsRequestIsNotSentAgain) {
-  for (const auto kind : {Fault::Kind::Drop, Fault::Kind::DropAnswer, Fault::Kind::CutAnswer}) {
-    Await(client.SendAsync({.Url = QUrl("/")}));  // Qt is keenest to repeat on a connection that it reuses.
-    const std::size_t before = Cloud.Requests("/thing").size();
-    Cloud.Break("/thing", {.What = kind, .Times = 1});
-    EXPECT_THAT(Failure(post), StartsWith("HttpError: Connection closed"));
-    EXPECT_EQ(Cloud.Requests("/thing").size(), before + 1);
+  const HttpRequest get{.Url = QUrl("/thing")};
+  for (const bool reused : {true, false}) {
+    for (const HttpRequest& request : {post, get}) {
+      for (const auto kind : {Fault::Kind::Drop, Fault::Kind::DropAnswer, Fault::Kind::CutAnswer}) {
+        HttpClient fresh(QUrl(Cloud.Url()));
+        if (reused) Await(client.SendAsync({.Url = QUrl("/")}));  // Qt is keenest to repeat on a connection it reuses.
+        const std::size_t before = Cloud.Requests("/thing").size();
+        Cloud.Break("/thing", {.What = kind, .Times = 1});
+        EXPECT_THAT(ErrorOf((reused ? client : fresh).SendAsync(request)).toStdString(),
+                    StartsWith("HttpError: Connection closed"))
+            << request.Method.constData() << " " << static_cast<int>(kind) << " " << reused;
+        EXPECT_EQ(Cloud.Requests("/thing").size(), before + 1)
+            << request.Method.constData() << " " << static_cast<int>(kind) << " " << reused;
+      }
+    }
   }
 }
 

@@ -49,6 +49,14 @@ TEST_F(StatusChannelTest, EachReadThatNamesStatusGetsOneAnswerAndNoOtherReadDoes
   EXPECT_EQ(client.ReadLine(), "ERROR_AVATAR");
 }
 
+TEST_F(StatusChannelTest, WhatAClientSendsStaysOnItsLogLine) {
+  LineClient client(channel_.ListeningPort());
+  client.Send("hi\r\nkivos: forged\x1b[2J\x7f");
+  ASSERT_TRUE(Testing::WaitUntil([&] { return Log.Contains("TCP client message received: "); }));
+  EXPECT_TRUE(Log.Messages().contains("TCP client message received: hi\\r\\nkivos: forged\\x1b[2J\\x7f"))
+      << qPrintable(Log.Messages().join('|'));
+}
+
 TEST_F(StatusChannelTest, AnErrorThatNobodyHeardGoesToTheNextClientOnce) {
   channel_.UpdateStatus(ERROR_AVATAR);
   LineClient client(channel_.ListeningPort());
@@ -79,7 +87,7 @@ class CommandChannelTest : public Testing::ContextTest {
   struct Recorder : IRouteReceiver {
     explicit Recorder(QStringList& heard) : bodies(heard) {}
     void PostEvent(const QString& body) override {
-      if (body == "throw") throw Error("no");
+      if (body.startsWith("throw")) throw Error("Cannot take " + body);
       bodies << body;
     }
     QStringList& bodies;
@@ -100,14 +108,21 @@ TEST_F(CommandChannelTest, AnswersAtOnceAndDispatchesInOrderWithinOneFrame) {
     QByteArray head, body, answer;
   } kCases[] = {
       {"POST /animation HTTP/1.1", "first", "200 OK"},
-      {"POST /animation HTTP/1.1", "throw", "200 OK"},
+      {"POST /animation HTTP/1.1", "throw\r\nkivos: forged", "200 OK"},
       {"POST /anim/ation/?q=1 HTTP/1.1\r\nHost: 127.0.0.1:1", "é", "200 OK"},
       {"POST /animation HTTP/1.1\r\nContent-Type: text/plain; charset=ISO-8859-1", "\xfc", "200 OK"},
       {"GET /nothing HTTP/1.1", "", "400 Unsupported HTTP Method: GET"},
       {"POST / HTTP/1.1", "", "400 Unsupported Route: "},
       {"POST /Animation HTTP/1.1", "", "400 Unsupported Route: Animation"},
       {"POST /a%0d%0aSet-Cookie:x HTTP/1.1", "", "400 Unsupported Route: a??Set-Cookie:x"},
+      {"POST /b%E2%80%A8%1b HTTP/1.1", "", "400 Unsupported Route: b??"},
       {"POST /animation HTTP/1.1\r\nHost: elsewhere.example", "", "400 Invalid Host"},
+      {"POST /animation HTTP/1.1\r\nOrigin: http://elsewhere.example", "", "403 Cross-Origin Request Refused"},
+      {"POST /animation HTTP/1.1\r\nOrigin: null", "", "403 Cross-Origin Request Refused"},
+      {"POST /animation HTTP/1.1\r\nOrigin: http://localhost.example", "", "403 Cross-Origin Request Refused"},
+      {"POST /animation HTTP/1.1\r\nOrigin: http://localhost:8080\r\nOrigin: http://a.example", "",
+       "403 Cross-Origin Request Refused"},
+      {"POST /animation HTTP/1.1\r\nOrigin: http://[::1]:3000", "from ::1", "200 OK"},
       {"POST /animation HTTP/1.1", kTooLarge, "413 Payload Too Large"},
       {"rubbish", "", "400 Bad Request"},
   };
@@ -119,7 +134,11 @@ TEST_F(CommandChannelTest, AnswersAtOnceAndDispatchesInOrderWithinOneFrame) {
   }
   EXPECT_EQ(bodies_, QStringList());
   Testing::StepFrames();
-  EXPECT_EQ(bodies_, QStringList({"first", "é", "ü"}));
+  EXPECT_EQ(bodies_, QStringList({"first", "é", "ü", "from ::1"}));
+  for (const char* error : {R"(Unsupported Route: a\r\nSet-Cookie:x)", R"(Unsupported Route: b\u2028\x1b)",
+                            R"(Unhandled error: Cannot take throw\r\nkivos: forged)"}) {
+    EXPECT_TRUE(Log.Errors().contains(error)) << qPrintable(Log.Errors().join('|'));
+  }
   EXPECT_THROW(channel_.AddRouteReceiver("animation", std::make_unique<Recorder>(bodies_)), Error);
 }
 

@@ -74,11 +74,14 @@ TEST_F(Accounts, OnlyAnAnswerIsRememberedAsTheUserId) {
   EXPECT_TRUE(Log.Contains("GetUsersAsync: Error calling GetUsers: 401"));
   EXPECT_FALSE(accounts.IsUserSignedIn());
 
-  Cloud.Answer("GetUsers", 200, "[]");
-  EXPECT_EQ(Await(accounts.GetUserId()), "");
-  EXPECT_EQ(Await(accounts.GetUserId()), "");
-  EXPECT_TRUE(accounts.IsUserSignedIn());
-  EXPECT_EQ(Cloud.Requests("GetUsers").size(), 2U);
+  // Nobody in the list is no user id either, so the next call asks again.
+  for (const char* users : {"[]", R"([{"username":"no id"}])"}) {
+    Cloud.Answer("GetUsers", 200, users);
+    EXPECT_EQ(Await(accounts.GetUserId()), "");
+    EXPECT_EQ(accounts.KivosUserId(), std::nullopt);
+    EXPECT_FALSE(accounts.IsUserSignedIn());
+  }
+  EXPECT_EQ(Cloud.Requests("GetUsers").size(), 3U);
 
   Cloud.Restore();
   SignIn(ada);
