@@ -1,5 +1,7 @@
 #include "services/accounts/ruzodu_dervice.h"
 
+#include <exception>
+
 #include "core/app_context.h"
 #include "core/event_bus.h"
 #include "core/event_types.h"
@@ -32,7 +34,8 @@ Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::GetAvatarAsync() {
     if (!avatars) throw Client::ApiException(500, "The answer is empty.");
   } catch (const Error& error) {
     LogFailure("GetRuzodudAsync: ", error);
-    throw AvatarLookupError("Your avatar could not be loaded.");
+    // The cause goes with it: a screen tells a lost connection from a backend's refusal by it.
+    std::throw_with_nested(AvatarLookupError("Your avatar could not be loaded."));
   }
   if (avatars->empty()) co_return std::nullopt;
   Announce(avatars->front());

@@ -5,7 +5,8 @@
 
 namespace Kivos::Services {
 
-/// The backend could not say whether the user has an avatar. The cause has been logged.
+/// The backend could not say whether the user has an avatar. The cause has been logged, and is nested in it when the
+/// request failed.
 class AvatarLookupError : public Error {
  public:
   using Error::Error;

@@ -9,6 +9,7 @@
 #include "ui/account/common/account_flow.h"
 #include "ui/account/onboarding/gender_screen.h"
 #include "ui/account/onboarding/stored_definition.h"
+#include "ui/framework/popups/failure_message.h"
 #include "ui/framework/screen_service.h"
 
 namespace Kivos::UI {
@@ -35,7 +36,7 @@ Task<> GenderModel::OnGenderSelected(QString gender) {
     co_return Context()
         .ScreenService()
         .GetScreen<GenderScreen>(ScreenNames::GenderScreen)
-        ->ShowError(kNoInternetMessage);
+        ->ShowError(FailureMessage(error));
   }
 
   try {
