@@ -295,6 +295,35 @@ TEST_F(SignUp, OnlyItsOwnLostAnswerLetsAnExistingNameThrough) {
   EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
 }
 
+TEST_F(SignUp, TheBodyTypeChoiceTellsABackendErrorFromALostConnection) {
+  const struct {
+    const char* route;
+    Fault fault;
+    QString toast;
+  } kCases[] = {
+      {"GetRuzodud", {.Answer = {500, R"({ "message": "Internal server error" })"}}, kUnavailable},
+      {"GetRuzodud", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+      {"CreateAvatar", {.Answer = {500, R"({ "message": "Internal server error" })"}}, kUnavailable},
+      {"CreateAvatar", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+  };
+  const Account account = Cloud.AddUser();
+  StoreToken(account.RefreshToken);
+  Launch();
+  WaitForScreen(ScreenNames::GenderScreen);
+  for (const auto& [route, fault, toast] : kCases) {
+    SCOPED_TRACE(route);
+    Cloud.Restore();
+    Cloud.Break(route, fault);
+    Tap("Male");
+    EXPECT_EQ(ReadToast(), toast);
+    EXPECT_EQ(CurrentScreen(), ScreenNames::GenderScreen);
+  }
+  Cloud.Restore();
+  Tap("Male");
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  EXPECT_EQ(Cloud.AvatarDefinitions(account.UserId).size(), 1);
+}
+
 TEST_F(SignUp, TheCodePageComesBackWithoutAnOldError) {
   SignUpByEmail();
   Type("123");

@@ -48,10 +48,12 @@ Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::CreateAvatarAsync(QString gen
   avatar.OwnerId = co_await Context().AccountService().GetUserId();
 
   OptionalAvatar created;
+  lastFailure_ = nullptr;
   try {
     created = co_await avatarClient_.CreateAvatarAsync(avatar);
   } catch (const Error& error) {
     LogError("CreateAvatarAsync : " + MessageOf(error));
+    lastFailure_ = std::current_exception();
   }
   if (created) Announce(*created);
   co_return created;
@@ -74,9 +76,11 @@ Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::GetOrCreateAvatarAsync(QStrin
   // Two calls side by side would both find none, and both create one.
   const auto turn = co_await getOrCreateTurns_.Turn();
   OptionalAvatar avatar;
+  lastFailure_ = nullptr;
   try {
     avatar = co_await GetAvatarAsync();
   } catch (const AvatarLookupError&) {
+    lastFailure_ = std::current_exception();
     co_return std::nullopt;
   }
   if (!avatar) avatar = co_await CreateAvatarAsync(bodyType);
