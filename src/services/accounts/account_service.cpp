@@ -82,7 +82,7 @@ Task<AccountService::MultiTypeResponse> AccountService::ResumeLostSignUp(QString
   const auto resend = authClient_.ResendConfirmationCode(username);
   const QString error = co_await AsText(resend, "Resend Confirmation Code Exception handled ");
   if (error.isEmpty()) co_return {static_cast<int>(resend.Result()), ""};
-  // So the provider refuses an account confirmed in between: then the name simply exists.
+  // That is how the provider refuses an account that was confirmed in between, whose name simply exists.
   co_return {0, IsRefusal<Identity::InvalidParameterException>(resend) ? refusal : error};
 }
 
