@@ -246,8 +246,8 @@ TEST_P(ALostSignUpAnswer, IsTakenUpByTheNextTry) {
   EXPECT_FALSE(Log.Contains(kPassword));
 }
 
-INSTANTIATE_TEST_SUITE_P(CutOrDropped, ALostSignUpAnswer,
-                         testing::Values(Fault::Kind::CutAnswer, Fault::Kind::DropAnswer));
+INSTANTIATE_TEST_SUITE_P(SignUp, ALostSignUpAnswer, testing::Values(Fault::Kind::CutAnswer, Fault::Kind::DropAnswer),
+                         [](const auto& info) { return info.param == Fault::Kind::CutAnswer ? "Cut" : "Dropped"; });
 
 TEST_F(SignUp, AnAccountConfirmedSinceTheLostAnswerIsRefused) {
   OpenSignUp();
