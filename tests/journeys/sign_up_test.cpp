@@ -318,8 +318,13 @@ TEST_F(SignUp, TheBodyTypeChoiceTellsABackendErrorFromALostConnection) {
     EXPECT_EQ(ReadToast(), toast);
     EXPECT_EQ(CurrentScreen(), ScreenNames::GenderScreen);
   }
+  // The preload page asks for the closet until it gets it.
   Cloud.Restore();
+  Cloud.Fail("GetCloset");
   Tap("Male");
+  EXPECT_EQ(ReadToast(), QString(kUnavailable));
+  EXPECT_EQ(CurrentScreen(), ScreenNames::PreloadAssetsScreen);
+  Cloud.Restore();
   WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
   EXPECT_EQ(Cloud.AvatarDefinitions(account.UserId).size(), 1);
 }
