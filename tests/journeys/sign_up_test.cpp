@@ -318,12 +318,19 @@ TEST_F(SignUp, TheBodyTypeChoiceTellsABackendErrorFromALostConnection) {
     EXPECT_EQ(ReadToast(), toast);
     EXPECT_EQ(CurrentScreen(), ScreenNames::GenderScreen);
   }
-  // The preload page asks for the closet until it gets it.
+  // The preload page tries again by itself until it has all it needs.
   Cloud.Restore();
   Cloud.Fail("GetCloset");
   Tap("Male");
   EXPECT_EQ(ReadToast(), QString(kUnavailable));
   EXPECT_EQ(CurrentScreen(), ScreenNames::PreloadAssetsScreen);
+  for (const char* route : {"catalog-cloudfront.json", "ContentIndex"}) {
+    SCOPED_TRACE(route);
+    Cloud.Restore();
+    Cloud.Fail(route);
+    EXPECT_EQ(ReadToast(), QString(kUnavailable));
+    EXPECT_FALSE(Cloud.Requests(route).empty());
+  }
   Cloud.Restore();
   WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
   EXPECT_EQ(Cloud.AvatarDefinitions(account.UserId).size(), 1);

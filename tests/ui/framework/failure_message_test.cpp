@@ -4,6 +4,7 @@
 
 #include "backend/client/api_exception.h"
 #include "platform/http/http_client.h"
+#include "platform/http/web_request.h"
 #include "platform/json/value.h"
 #include "services/accounts/ruzodu_dervice.h"
 
@@ -45,6 +46,8 @@ TEST(FailureMessage, NamesTheLostConnectionOnlyWhereNoAnswerCame) {
       {"a time-out", std::make_exception_ptr(Platform::HttpTimeoutError("Timed out")), UI::kNoInternetMessage},
       {"a backend's error", std::make_exception_ptr(ApiException(500, "Internal")), UI::kServiceUnavailableMessage},
       {"an unreadable answer", std::make_exception_ptr(Json::JsonError("Not JSON")), UI::kServiceUnavailableMessage},
+      {"a download's error status", Nested(Error("No catalogue"), Platform::HttpAnswerError("HTTP/1.1 500")),
+       UI::kServiceUnavailableMessage},
       {"a lookup that the backend answered", std::make_exception_ptr(AvatarLookupError("No user")),
        UI::kServiceUnavailableMessage},
       {"a lookup that lost its connection", Nested(AvatarLookupError("Lost"), Platform::HttpError("Connection closed")),
@@ -56,6 +59,11 @@ TEST(FailureMessage, NamesTheLostConnectionOnlyWhereNoAnswerCame) {
       {"an error that says neither", std::make_exception_ptr(Error("Something")), UI::kNoInternetMessage},
   };
   for (const auto& [what, failure, message] : kCases) EXPECT_EQ(MessageFor(failure), message) << what;
+  try {
+    std::rethrow_exception(Nested(AvatarLookupError("Lost"), Platform::HttpError("Connection closed")));
+  } catch (const std::exception& error) {
+    EXPECT_EQ(TypeNameOf(error), "AvatarLookupError") << "the log names the class that was thrown";
+  }
   EXPECT_TRUE(UI::IsFailureMessage(UI::kNoInternetMessage));
   EXPECT_TRUE(UI::IsFailureMessage(UI::kServiceUnavailableMessage));
   EXPECT_FALSE(UI::IsFailureMessage("An account with the given email already exists."));

@@ -2,6 +2,7 @@
 
 #include "backend/client/api_exception.h"
 #include "platform/http/http_client.h"
+#include "platform/http/web_request.h"
 #include "platform/json/value.h"
 #include "services/accounts/ruzodu_dervice.h"
 
@@ -24,6 +25,7 @@ Cause CauseOf(const std::exception& failure) {
   if (nested != Cause::Unknown) return nested;
   // The avatar lookup fails with its own error only once the backend has answered, or with the lost connection nested.
   const bool answered = dynamic_cast<const Services::Client::ApiException*>(&failure) ||
+                        dynamic_cast<const Platform::HttpAnswerError*>(&failure) ||
                         dynamic_cast<const Json::JsonError*>(&failure) ||
                         dynamic_cast<const Services::AvatarLookupError*>(&failure);
   return answered ? Cause::ServiceError : Cause::Unknown;
