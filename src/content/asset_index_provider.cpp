@@ -36,7 +36,8 @@ QString AssetIndexProvider::CurrentApiKey() const {
 
 Task<QByteArray> AssetIndexProvider::FetchAssetIndexJson() {
   const auto result = co_await Platform::WebRequest::Get(CurrentContentUrl(), {{"x-api-key", CurrentApiKey()}});
-  if (!result.Error.isEmpty()) throw Error("System Error getting content from backend: " + result.Error);
+  if (!result.Error.isEmpty())
+    Platform::WebRequest::ThrowFailure(result, "System Error getting content from backend: ");
   co_return result.Data;
 }
 

@@ -15,7 +15,12 @@ QString MessageOf(const std::exception_ptr& error) {
 }
 
 QString TypeNameOf(const std::exception& error) {
-  return QString::fromStdString(boost::core::demangle(typeid(error).name())).section("::", -1);
+  QString name = QString::fromStdString(boost::core::demangle(typeid(error).name()));
+  // What `std::throw_with_nested` throws is of a class template that wraps the class that was given to it.
+  if (dynamic_cast<const std::nested_exception*>(&error) && name.contains('<') && name.endsWith('>')) {
+    name = name.mid(name.indexOf('<') + 1).chopped(1);
+  }
+  return name.section("::", -1);
 }
 
 }  // namespace Kivos

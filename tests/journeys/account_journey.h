@@ -9,6 +9,8 @@ class AccountJourney : public Journey {
  protected:
   static constexpr auto kEmail = "ada@example.com";
   static constexpr auto kPassword = "correct-horse-1";
+  /// What a toast says of a server that answered with an error.
+  static constexpr auto kUnavailable = "Service unavailable, please try again!";
 
   void LaunchToWelcome() {
     Launch();

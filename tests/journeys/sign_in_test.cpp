@@ -106,7 +106,7 @@ TEST_F(SigningIn, AFailedAvatarLookupIsAFailureAndTheChoiceKeepsAStoredAvatar) {
   WaitForScreen(ScreenNames::UserLoginScreen);
   FillInByEmail();
   Tap("nextButton");
-  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+  EXPECT_EQ(ReadToast(), kUnavailable);
   EXPECT_EQ(CurrentScreen(), ScreenNames::UserLoginScreen);
 
   // A birthday that is still owed leads to the body-type choice even with an avatar.
@@ -120,6 +120,38 @@ TEST_F(SigningIn, AFailedAvatarLookupIsAFailureAndTheChoiceKeepsAStoredAvatar) {
   WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
   EXPECT_EQ(WornBodyType(), "male");
   EXPECT_THAT(Cloud.AvatarDefinitions(account.UserId), ElementsAre(kStoredAvatar));
+}
+
+TEST_F(SigningIn, ABackendErrorIsNotALostConnection) {
+  const struct {
+    const char* route;
+    Fault fault;
+    QString toast;
+  } kCases[] = {
+      {"GetUsers", {.Answer = {500, R"({ "message": "Internal server error" })"}}, kUnavailable},
+      {"GetUsers", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+      {"GetRuzodud", {.Answer = {500, R"({ "message": "Internal server error" })"}}, kUnavailable},
+      {"GetRuzodud", {.Answer = {502, "<html>Bad gateway</html>"}}, kUnavailable},
+      {"GetRuzodud", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+      {"GetRuzodud", {.What = Fault::Kind::CutAnswer}, UI::kNoInternetMessage},
+  };
+  const Account account = Cloud.AddUser();
+  OpenSignIn();
+  FillInByEmail();
+  for (const auto& [route, fault, toast] : kCases) {
+    SCOPED_TRACE(route);
+    Cloud.Restore();
+    Cloud.Break(route, fault);
+    Tap("nextButton");
+    EXPECT_EQ(ReadToast(), toast);
+    EXPECT_EQ(CurrentScreen(), ScreenNames::UserLoginScreen);
+    ASSERT_TRUE(IsUsable("nextButton"));
+  }
+  Cloud.Restore();
+  Tap("nextButton");
+  WaitForScreen(ScreenNames::GenderScreen);
+  EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
+  EXPECT_TRUE(Cloud.AvatarDefinitions(account.UserId).isEmpty());
 }
 
 TEST_F(SigningIn, TheStoredTokenChoosesTheFirstScreen) {

@@ -4,6 +4,7 @@
 #include "account_journey.h"
 #include "avatar/uma_map.h"
 #include "platform/links.h"
+#include "services/accounts/account_service.h"
 #include "ui/account/login/user_account_model.h"
 
 namespace Kivos::Testing {
@@ -220,6 +221,119 @@ TEST_F(SignUp, GetsThroughWhenTheNetworkFailsAtEachRequestInTurn) {
   WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
   EXPECT_EQ(Context().UmaMap().ActiveAvatarDefinition->BodyTypeLabel, "female");
   EXPECT_EQ(Cloud.AvatarDefinitions(Cloud.AddUser().UserId).size(), 1);
+}
+
+/// The provider makes the account, and its answer is lost on the way back.
+class ALostSignUpAnswer : public AccountJourney, public testing::WithParamInterface<Fault::Kind> {};
+
+TEST_P(ALostSignUpAnswer, IsTakenUpByTheNextTry) {
+  OpenSignUp();
+  FillInByEmail();
+  Cloud.Break("Identity.SignUp", {.What = GetParam(), .Times = 1});
+  Tap("nextButton");
+  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+  EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
+  ASSERT_TRUE(IsUsable("nextButton"));
+
+  Tap("nextButton");
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  EXPECT_TRUE(Shows(kEmail));
+  EXPECT_EQ(Cloud.Requests("Identity.ResendConfirmationCode").size(), 1u);
+  SendCode(Cloud.LastCode(kEmail));
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
+  EXPECT_EQ(Cloud.Requests("Identity.SignUp").size(), 2u);
+  EXPECT_FALSE(Log.Contains(kPassword));
+}
+
+INSTANTIATE_TEST_SUITE_P(SignUp, ALostSignUpAnswer, testing::Values(Fault::Kind::CutAnswer, Fault::Kind::DropAnswer),
+                         [](const auto& info) { return info.param == Fault::Kind::CutAnswer ? "Cut" : "Dropped"; });
+
+TEST_F(SignUp, AnAccountConfirmedSinceTheLostAnswerIsRefused) {
+  OpenSignUp();
+  FillInByEmail();
+  Cloud.Break("Identity.SignUp", {.What = Fault::Kind::DropAnswer, .Times = 1});
+  Tap("nextButton");
+  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+
+  Cloud.Confirm(kEmail);
+  Tap("nextButton");
+  EXPECT_EQ(ReadToast(), "An account with the given email already exists.");
+  EXPECT_EQ(CurrentScreen(), ScreenNames::SignUpScreen);
+  EXPECT_FALSE(IsUsable("nextButton"));
+  EXPECT_FALSE(Context().AccountService().AuthClient().IdToken()) << "the check signed the user in";
+  EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
+}
+
+TEST_F(SignUp, OnlyItsOwnLostAnswerLetsAnExistingNameThrough) {
+  // Somebody else has signed up with this address and not confirmed it yet.
+  constexpr auto kTheirPassword = "their-password-2";
+  OpenSignUp();
+  FillInByEmail(kTheirPassword);
+  Tap("nextButton");
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  const QString theirCode = Cloud.LastCode(kEmail);
+
+  // A new run has sent no sign-up, so even the right password is refused.
+  OpenSignUp();
+  FillInByEmail(kTheirPassword);
+  Tap("nextButton");
+  EXPECT_THAT(ReadToast().toStdString(), HasSubstr("already exists"));
+
+  // A lost sign-up with another password is not the one that made the account.
+  Fill("emailField", kEmail);
+  Fill("passwordField", kPassword);
+  Cloud.Break("Identity.SignUp", {.What = Fault::Kind::Drop, .Times = 1});
+  Tap("nextButton");
+  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+  Tap("nextButton");
+  EXPECT_THAT(ReadToast().toStdString(), HasSubstr("already exists"));
+  EXPECT_EQ(CurrentScreen(), ScreenNames::SignUpScreen);
+
+  EXPECT_TRUE(Cloud.Requests("Identity.ResendConfirmationCode").empty());
+  EXPECT_EQ(Cloud.LastCode(kEmail), theirCode);
+  EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
+}
+
+TEST_F(SignUp, TheBodyTypeChoiceTellsABackendErrorFromALostConnection) {
+  const struct {
+    const char* route;
+    Fault fault;
+    QString toast;
+  } kCases[] = {
+      {"GetRuzodud", {.Answer = {500, R"({ "message": "Internal server error" })"}}, kUnavailable},
+      {"GetRuzodud", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+      {"CreateAvatar", {.Answer = {500, R"({ "message": "Internal server error" })"}}, kUnavailable},
+      {"CreateAvatar", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+  };
+  const Account account = Cloud.AddUser();
+  StoreToken(account.RefreshToken);
+  Launch();
+  WaitForScreen(ScreenNames::GenderScreen);
+  for (const auto& [route, fault, toast] : kCases) {
+    SCOPED_TRACE(route);
+    Cloud.Restore();
+    Cloud.Break(route, fault);
+    Tap("Male");
+    EXPECT_EQ(ReadToast(), toast);
+    EXPECT_EQ(CurrentScreen(), ScreenNames::GenderScreen);
+  }
+  // The preload page tries again by itself until it has all it needs.
+  Cloud.Restore();
+  Cloud.Fail("GetCloset");
+  Tap("Male");
+  EXPECT_EQ(ReadToast(), QString(kUnavailable));
+  EXPECT_EQ(CurrentScreen(), ScreenNames::PreloadAssetsScreen);
+  for (const char* route : {"catalog-cloudfront.json", "ContentIndex"}) {
+    SCOPED_TRACE(route);
+    Cloud.Restore();
+    Cloud.Fail(route);
+    EXPECT_EQ(ReadToast(), QString(kUnavailable));
+    EXPECT_FALSE(Cloud.Requests(route).empty());
+  }
+  Cloud.Restore();
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  EXPECT_EQ(Cloud.AvatarDefinitions(account.UserId).size(), 1);
 }
 
 TEST_F(SignUp, TheCodePageComesBackWithoutAnOldError) {

@@ -64,6 +64,16 @@ Account Sandbox::AddUserWithTemporaryPassword(const QString& username, const QSt
   return account;
 }
 
+void Sandbox::Confirm(const QString& username) {
+  listener_->Run([&] {
+    if (const auto user = site_->users_.Find(username)) site_->users_.SetStatus(*user, Users::Status::Confirmed);
+  });
+}
+
+QStringList Sandbox::Usernames() const {
+  return Ask([&] { return site_->users_.Usernames(); });
+}
+
 QString Sandbox::LastCode(const QString& to) const {
   return Ask([&] { return site_->lastCodes_[to]; });
 }

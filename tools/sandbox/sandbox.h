@@ -71,6 +71,10 @@ class Sandbox {
   Account AddUser(const QString& username = "ada@example.com", const QString& password = "correct-horse-1");
   /// An account whose first sign-in meets the new-password challenge.
   Account AddUserWithTemporaryPassword(const QString& username, const QString& password);
+  /// Confirms a signed-up account, as its code would from another device.
+  void Confirm(const QString& username);
+  /// The user names of every account in the pool, oldest first.
+  QStringList Usernames() const;
   /// The latest code sent to an address or number, or "".
   QString LastCode(const QString& to) const;
   void SetTokenLifetime(std::chrono::seconds lifetime);

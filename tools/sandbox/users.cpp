@@ -52,6 +52,14 @@ std::optional<QString> Users::Find(const QString& username) {
   return TextIfAny(database_.Value("SELECT id FROM users WHERE username = ?", {username}));
 }
 
+QStringList Users::Usernames() {
+  QStringList usernames;
+  for (const QVariantList& row : database_.Rows("SELECT username FROM users ORDER BY rowid")) {
+    usernames << row.front().toString();
+  }
+  return usernames;
+}
+
 Users::Status Users::StatusOf(const QString& id) {
   return static_cast<Status>(database_.Value("SELECT status FROM users WHERE id = ?", {id}).toInt());
 }

@@ -21,6 +21,8 @@ class Users {
   QString Add(const QString& username, const QString& password, Status status);
   void Remove(const QString& id);
   std::optional<QString> Find(const QString& username);
+  /// Of every account, oldest first.
+  QStringList Usernames();
 
   Status StatusOf(const QString& id);
   void SetStatus(const QString& id, Status status);

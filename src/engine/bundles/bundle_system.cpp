@@ -39,7 +39,7 @@ QUrl CatalogUrlOf(const QString& text) {
 Task<QByteArray> Fetch(QUrl url) {
   if (url.isLocalFile()) co_return co_await OnPool([url] { return Platform::ReadFile(url.toLocalFile()); });
   const auto result = co_await Platform::WebRequest::Get(url.toString(QUrl::FullyEncoded));
-  if (!result.Error.isEmpty()) throw Error(result.Error);
+  if (!result.Error.isEmpty()) Platform::WebRequest::ThrowFailure(result);
   co_return result.Data;
 }
 
@@ -110,7 +110,7 @@ Task<> BundleSystem::LoadCatalog(QString url) {
       index_.Add(std::make_shared<LocatedEntry>(LocatedEntry{std::move(entry), source, nullptr}));
     }
   } catch (const std::exception& error) {
-    throw Error("Could not load the content catalogue " + url + ": " + MessageOf(error));
+    std::throw_with_nested(Error("Could not load the content catalogue " + url + ": " + MessageOf(error)));
   }
 }
 
@@ -139,7 +139,7 @@ Task<std::shared_ptr<void>> BundleSystem::FetchAndDecode(ResourceLocation locati
     }
     throw Error("its files do not stay in the cache");
   } catch (const std::exception& error) {
-    throw Error("Could not load " + location->PrimaryKey + ": " + MessageOf(error));
+    std::throw_with_nested(Error("Could not load " + location->PrimaryKey + ": " + MessageOf(error)));
   }
 }
 
@@ -161,7 +161,7 @@ Task<> BundleSystem::Download(QUrl catalogUrl, BundleFile file) {
     const QByteArray bytes = co_await Fetch(catalogUrl.resolved(relative));
     co_await OnPool([cache = cache_, file, bytes] { cache.Store(file, bytes); });
   } catch (const std::exception& error) {
-    throw Error("the download of " + file.Path + " failed: " + MessageOf(error));
+    std::throw_with_nested(Error("the download of " + file.Path + " failed: " + MessageOf(error)));
   }
 }
 

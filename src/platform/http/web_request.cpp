@@ -20,6 +20,11 @@ WebRequestAwaiter Fetch(HttpRequest request) {
 
 }  // namespace
 
+void ThrowFailure(const WebResult& result, const QString& context) {
+  if (result.Status == 0) throw HttpError(context + result.Error);
+  throw HttpAnswerError(context + result.Error);
+}
+
 WebRequestAwaiter Get(QString url, HttpHeaders headers) {
   return Fetch({.Url = QUrl(url), .Headers = std::move(headers)});
 }

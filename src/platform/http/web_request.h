@@ -19,8 +19,18 @@ struct WebResult {
 /// A web request as something to wait for. It never fails: the outcome is in the result.
 using WebRequestAwaiter = Task<WebResult>;
 
+/// A response arrived, but with an error status or with a body that is of no use.
+class HttpAnswerError : public Error {
+ public:
+  using Error::Error;
+};
+
 /// Downloads from `http` and `https` addresses, over connections that all web requests share.
 namespace WebRequest {
+
+/// Throws the failure of `result`, its reason after `context`: `HttpError` when no response arrived, else
+/// `HttpAnswerError`.
+[[noreturn]] void ThrowFailure(const WebResult& result, const QString& context = {});
 
 WebRequestAwaiter Get(QString url, HttpHeaders headers = {});
 

@@ -1,5 +1,7 @@
 #include "services/accounts/account_service.h"
 
+#include <QCryptographicHash>
+
 #include "backend/api/user_api.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -23,6 +25,22 @@ Task<QString> AsText(Task<T> call, const char* logPrefix) {
   }
 }
 
+/// Whether `call` failed with a refusal of this kind.
+template <class Refusal, class T>
+bool IsRefusal(const Task<T>& call) {
+  try {
+    call.Result();
+  } catch (const Refusal&) {
+    return true;
+  } catch (...) {
+  }
+  return false;
+}
+
+QByteArray DigestOf(const QString& password) {
+  return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
+}
+
 void SendApiKey(const QString& key) {
   Client::Configuration::Default()->AddDefaultHeader("x-api-key", key);
 }
@@ -36,8 +54,36 @@ AccountService::AccountService() : authClient_(Platform::Settings::Text("Identit
 Task<AccountService::MultiTypeResponse> AccountService::SignUp(QString username, QString password,
                                                                Identity::TextPairs attributes) {
   const auto call = authClient_.SignUp(username, password, attributes);
-  const QString error = co_await AsText(call, "Sign Up Exception handled ");
-  co_return {error.isEmpty() ? static_cast<int>(call.Result()) : 0, error};
+  QString error;
+  try {
+    error = co_await AsText(call, "Sign Up Exception handled ");
+  } catch (const Error&) {
+    lostSignUp_ = LostSignUp{username, DigestOf(password)};
+    throw;
+  }
+  if (error.isEmpty()) co_return {static_cast<int>(call.Result()), ""};
+  if (IsRefusal<Identity::UsernameExistsException>(call) && RepeatsLostSignUp(username, password)) {
+    co_return co_await ResumeLostSignUp(username, password, error);
+  }
+  co_return {0, error};
+}
+
+// Only a sign-up that this app sent, tried again with the same password, may take an existing account for its own.
+bool AccountService::RepeatsLostSignUp(const QString& username, const QString& password) const {
+  return lostSignUp_ && lostSignUp_->Username == username && lostSignUp_->PasswordDigest == DigestOf(password);
+}
+
+// The account must also hold that password, so that a lost answer of one's own is no way to reach another person's
+// account. Anyone who holds it learns nothing here that a sign-in would not tell, and the code goes to the account's
+// own address.
+Task<AccountService::MultiTypeResponse> AccountService::ResumeLostSignUp(QString username, QString password,
+                                                                         QString refusal) {
+  if (!co_await authClient_.IsUnconfirmedAccount(username, password)) co_return {0, refusal};
+  const auto resend = authClient_.ResendConfirmationCode(username);
+  const QString error = co_await AsText(resend, "Resend Confirmation Code Exception handled ");
+  if (error.isEmpty()) co_return {static_cast<int>(resend.Result()), ""};
+  // That is how the provider refuses an account that was confirmed in between, whose name simply exists.
+  co_return {0, IsRefusal<Identity::InvalidParameterException>(resend) ? refusal : error};
 }
 
 Task<QString> AccountService::ConfirmSignUp(const QString& username, const QString& confcode) {

@@ -23,6 +23,10 @@ class AccountService : public QObject {
   /// Reads the settings `IdentityClientId` and `ApiKey`.
   AccountService();
 
+  /// A name that exists is refused, with one exception. When the provider may have made the account before the
+  /// answer was lost, a retry with the same name and password finds it existing: if the account holds that password
+  /// and is unconfirmed, it then gets a new code and the result is what the first answer would have been. A confirmed
+  /// account is refused as ever.
   Task<MultiTypeResponse> SignUp(QString username, QString password, Identity::TextPairs attributes = {});
   Task<QString> ConfirmSignUp(const QString& username, const QString& confcode);
   Task<QString> ResendConfirmationCode(const QString& username);
@@ -68,7 +72,17 @@ class AccountService : public QObject {
   void SetRefreshToken(Text token) { refreshToken_ = std::move(token); }
 
  private:
+  /// A sign-up of this run whose answer never arrived.
+  struct LostSignUp {
+    QString Username;
+    QByteArray PasswordDigest;  ///< Not the password itself, which `UserAccountModel` already holds.
+  };
+
+  bool RepeatsLostSignUp(const QString& username, const QString& password) const;
+  Task<MultiTypeResponse> ResumeLostSignUp(QString username, QString password, QString refusal);
+
   Auth authClient_;
+  std::optional<LostSignUp> lostSignUp_;
   Text userId_;
   Text kivosUserId_;
   Text apiKey_;

@@ -1,5 +1,7 @@
 #include "services/accounts/ruzodu_dervice.h"
 
+#include <exception>
+
 #include "core/app_context.h"
 #include "core/event_bus.h"
 #include "core/event_types.h"
@@ -32,7 +34,8 @@ Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::GetAvatarAsync() {
     if (!avatars) throw Client::ApiException(500, "The answer is empty.");
   } catch (const Error& error) {
     LogFailure("GetRuzodudAsync: ", error);
-    throw AvatarLookupError("Your avatar could not be loaded.");
+    // The cause goes with it: a screen tells a lost connection from a backend's refusal by it.
+    std::throw_with_nested(AvatarLookupError("Your avatar could not be loaded."));
   }
   if (avatars->empty()) co_return std::nullopt;
   Announce(avatars->front());
@@ -45,10 +48,12 @@ Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::CreateAvatarAsync(QString gen
   avatar.OwnerId = co_await Context().AccountService().GetUserId();
 
   OptionalAvatar created;
+  lastFailure_ = nullptr;
   try {
     created = co_await avatarClient_.CreateAvatarAsync(avatar);
   } catch (const Error& error) {
     LogError("CreateAvatarAsync : " + MessageOf(error));
+    lastFailure_ = std::current_exception();
   }
   if (created) Announce(*created);
   co_return created;
@@ -71,9 +76,11 @@ Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::GetOrCreateAvatarAsync(QStrin
   // Two calls side by side would both find none, and both create one.
   const auto turn = co_await getOrCreateTurns_.Turn();
   OptionalAvatar avatar;
+  lastFailure_ = nullptr;
   try {
     avatar = co_await GetAvatarAsync();
   } catch (const AvatarLookupError&) {
+    lastFailure_ = std::current_exception();
     co_return std::nullopt;
   }
   if (!avatar) avatar = co_await CreateAvatarAsync(bodyType);

@@ -5,7 +5,8 @@
 
 namespace Kivos::Services {
 
-/// The backend could not say whether the user has an avatar. The cause has been logged.
+/// The backend could not say whether the user has an avatar. The cause has been logged, and is nested in it when the
+/// request failed.
 class AvatarLookupError : public Error {
  public:
   using Error::Error;
@@ -28,6 +29,8 @@ class RuzoduDervice : public QObject {
   Task<bool> UpdateAvatarAsync(OptionalAvatar avatar);
   /// Empty when the lookup or the creation failed.
   Task<OptionalAvatar> GetOrCreateAvatarAsync(QString bodyType);
+  /// Why the latest lookup or creation that came back empty failed, where an error said so; else null.
+  const std::exception_ptr& LastFailure() const { return lastFailure_; }
 
   /// Any text but exactly "female" and "male" is `Nonbinary`.
   static void ConvertFromStringToAvatarGender(const QString& gender, Model::Avatar& avatar);
@@ -37,6 +40,7 @@ class RuzoduDervice : public QObject {
  private:
   Api::AvatarApi avatarClient_;
   TaskQueue getOrCreateTurns_;
+  std::exception_ptr lastFailure_;
 };
 
 }  // namespace Kivos::Services

@@ -64,6 +64,17 @@ Task<Auth::ChallengePtr> Auth::SignIn(QString username, QString password) {
   return Authenticate(idp_.InitiateAuth({"USER_PASSWORD_AUTH", clientId_, parameters}), std::move(username));
 }
 
+Task<bool> Auth::IsUnconfirmedAccount(QString username, QString password) {
+  const Identity::AuthParameters parameters{.Username = std::move(username), .Password = std::move(password)};
+  try {
+    co_await idp_.InitiateAuth({"USER_PASSWORD_AUTH", clientId_, parameters});
+  } catch (const Identity::Exception& refusal) {
+    // The provider says so only to whoever gave the password. The kind has no class, so it leads the message.
+    co_return MessageOf(refusal).startsWith("UserNotConfirmedException:");
+  }
+  co_return false;
+}
+
 Task<> Auth::RefreshTokens(Text refreshToken) {
   CancelAutoTokenRefresh();
   if (refreshToken && refreshToken != RefreshToken()) {

@@ -44,7 +44,7 @@ Engine::Routine HomeScreen::ShowSaveOutcome() {
   if (saved) {
     kivoSavedPopup_->Show(1);
   } else {
-    errorWindow_->Show("Service unavailable, please try again!", kErrorSeconds);
+    errorWindow_->Show(kServiceUnavailableMessage, kErrorSeconds);
   }
 }
 

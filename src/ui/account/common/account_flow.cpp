@@ -2,7 +2,7 @@
 
 #include "core/app_context.h"
 #include "platform/log.h"
-#include "ui/framework/popups/error_popup_window.h"
+#include "ui/framework/popups/failure_message.h"
 #include "ui/framework/screen_service.h"
 
 namespace Kivos::UI {
@@ -12,7 +12,7 @@ Task<QString> ResultOf(Task<QString> operation) {
     co_return co_await operation;
   } catch (const Error& error) {
     LogError(error.Message());
-    co_return kNoInternetMessage;
+    co_return FailureMessage(error);
   }
 }
 

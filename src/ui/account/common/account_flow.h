@@ -8,7 +8,7 @@
 namespace Kivos::UI {
 
 /// The result of an account operation: "" or the reason for the user. An operation that fails outright, which is what
-/// happens when no usable answer arrives, is logged and gives `kNoInternetMessage`.
+/// happens when no usable answer arrives, is logged and gives its `FailureMessage`.
 Task<QString> ResultOf(Task<QString> operation);
 
 /// The state of the password reset that is under way, or null.

@@ -6,6 +6,7 @@
 #include "ui/account/common/account_flow.h"
 #include "ui/account/login/base_login_events.h"
 #include "ui/account/login/user_account_model.h"
+#include "ui/framework/popups/failure_message.h"
 
 namespace Kivos::UI {
 namespace {
@@ -114,7 +115,7 @@ void ConfirmationCodeScreen::EndRequest(const QString& result, float seconds) {
 
 Task<> ConfirmationCodeScreen::OnConfirmationCodeResponse(QString result) {
   if (!result.isEmpty()) {
-    if (result != kNoInternetMessage) SetAttemptsLeft(attemptsLeft_ - 1);
+    if (!IsFailureMessage(result)) SetAttemptsLeft(attemptsLeft_ - 1);
     EndRequest(result, 2);
   } else if (Context().AccountService().HasSDKPartnerProvidedUserId()) {
     spinner_->Hide();

@@ -8,7 +8,7 @@
 #include "ui/account/common/account_flow.h"
 #include "ui/account/login/base_login_events.h"
 #include "ui/account/login/user_account_model.h"
-#include "ui/framework/popups/error_popup_window.h"
+#include "ui/framework/popups/failure_message.h"
 
 namespace Kivos::UI {
 
@@ -45,7 +45,7 @@ Task<> SignUpModel::SendSignUpRequest() {
     response = co_await Context().AccountService().SignUp(account.UserName, account.Password);
   } catch (const Error& error) {
     LogError(error.Message());
-    response.message = kNoInternetMessage;
+    response.message = FailureMessage(error);
   }
   if (response.code < 1) {
     Context().EventBus().Fire(EventTypes::SignUpResponseMessage, response.message);

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "ui/account/common/account_flow.h"
 #include "ui/account/login/user_account_model.h"
+#include "ui/framework/popups/failure_message.h"
 
 namespace Kivos::UI {
 
@@ -31,7 +32,7 @@ Task<> SignUpScreen::OnSignUpResponseCode(float code) {
 
 void SignUpScreen::OnSignUpResponseMessage(QString message) {
   // A refusal calls for another user name; a lost request only for another try.
-  nextButtonEnabled_ = message == kNoInternetMessage;
+  nextButtonEnabled_ = IsFailureMessage(message);
   EndRequest(message.replace("phone_number", "phone number"));
 }
 

@@ -9,6 +9,7 @@
 #include "ui/account/common/account_flow.h"
 #include "ui/account/onboarding/preload_assets_screen.h"
 #include "ui/account/onboarding/stored_definition.h"
+#include "ui/framework/popups/failure_message.h"
 #include "ui/framework/screen_service.h"
 
 namespace Kivos::UI {
@@ -59,12 +60,14 @@ Task<> PreloadAssetsModel::OnLoadComplete() {
 
 Task<> PreloadAssetsModel::UntilDone(Step step) {
   while (true) {
+    QString message;
     try {
       co_return co_await (this->*step)();
     } catch (const Error& error) {
       LogError("Preloading failed and will be tried again: " + error.Message());
+      message = FailureMessage(error);
     }
-    OwnScreen().ShowError(kNoInternetMessage);
+    OwnScreen().ShowError(message);
     co_await Delay(kRetryDelay);
   }
 }

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "ui/framework/popups/failure_message.h"
 #include "ui/framework/widgets/widget.h"
 
 namespace Kivos::UI {
-
-/// What a screen's toast says when a request did not get through.
-inline constexpr auto kNoInternetMessage = "No Internet connection!";
 
 /// The error toast that drops in from the top of a page. Its template is ErrorToast.qml.
 class ErrorPopupWindow : public Widget {
