@@ -19,7 +19,8 @@ Task<QString> AsText(Task<T> call, const char* logPrefix) {
     co_await call;
     co_return "";
   } catch (const Identity::Exception& error) {
-    if (logPrefix != kNoLog) LogError(QString("%1\n%2: %3").arg(logPrefix, TypeNameOf(error), MessageOf(error)));
+    if (logPrefix != kNoLog)
+      LogError(QString("%1\n%2: %3").arg(logPrefix, TypeNameOf(error), Escaped(MessageOf(error))));
     // An empty text would read as success.
     co_return MessageOf(error).isEmpty() ? TypeNameOf(error) : MessageOf(error);
   }
@@ -153,7 +154,7 @@ Task<QString> AccountService::GetUserId() {
     if (!users->empty() && !users->front().UserId.value_or("").isEmpty()) kivosUserId_ = users->front().UserId;
     co_return kivosUserId_.value_or("");
   } catch (const Client::ApiException& error) {
-    LogError("GetUsersAsync: " + MessageOf(error));
+    LogError("GetUsersAsync: " + Escaped(MessageOf(error)));
     co_return "";
   }
 }

@@ -123,7 +123,7 @@ Task<List> SubcategoryChoices::FaceElements(Models::Subcategory subcategory) {
   for (const Models::IndexAsset& asset : catalog->Assets) {
     if (asset.Subcategory != subcategory.Name.toLower()) continue;
     if (!thumbnails.contains(asset.AssetName)) {
-      LogInfo(asset.AssetName);
+      LogInfo(Escaped(asset.AssetName));
       continue;
     }
     list.push_back({.LabelText = asset.AssetName,

@@ -9,6 +9,7 @@
 #include "engine/canvas/template.h"
 #include "engine/canvas/tween.h"
 #include "services/store/wallet_service.h"
+#include "ui/framework/popups/failure_message.h"
 #include "ui/framework/screen_service.h"
 #include "ui/framework/widgets/kivos_button.h"
 #include "ui/store/card/thumbnail_widget.h"
@@ -25,7 +26,6 @@ constexpr QPointF kListBelowScreen{0, -1000};
 constexpr Engine::Seconds kAnimationDuration{0.25};
 constexpr int kFirstElementOffset = 40;
 constexpr int kCardsDestroyedPerFrame = 10;
-constexpr auto kUnavailable = "Service unavailable, please try again!";
 constexpr float kErrorSeconds = 3;
 
 }  // namespace
@@ -186,7 +186,7 @@ Task<> StoreScreen::Close() {
 
 Task<> StoreScreen::BuyCoins(CoinProduct pack) {
   const Services::CoinPurchaseResult result = co_await Context().WalletService().TryCoinPurchaseAsync(pack);
-  if (result.Failed && IsActive()) errorWindow_->Show(kUnavailable, kErrorSeconds);
+  if (result.Failed && IsActive()) errorWindow_->Show(kServiceUnavailableMessage, kErrorSeconds);
   if (!result) co_return;
   if (auto* display = dynamic_cast<IIncreasable*>(coinAmount_)) display->Increase(pack.TotalCoins());
   buyCoinsWidget_->IncreaseCoinAmount(pack);

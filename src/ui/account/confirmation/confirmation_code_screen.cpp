@@ -136,7 +136,7 @@ Task<> ConfirmationCodeScreen::OnConfirmationLoginResponse(QString result) {
 }
 
 void ConfirmationCodeScreen::OnShowError(const QString& error) {
-  LogError(error);
+  LogError(Escaped(error));
   EndRequest(error, 3);
 }
 

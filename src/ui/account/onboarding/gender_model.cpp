@@ -45,7 +45,7 @@ Task<> GenderModel::OnGenderSelected(QString gender) {
     const Models::AvatarDefinitionPtr definition = co_await SetUserAvatar(gender);
     Context().UmaMap().PreselectedAvatarDefinition = definition;
   } catch (const Error& error) {
-    LogError(error.Message());
+    LogError(Escaped(error.Message()));
     co_return Context()
         .ScreenService()
         .GetScreen<GenderScreen>(ScreenNames::GenderScreen)
@@ -56,7 +56,7 @@ Task<> GenderModel::OnGenderSelected(QString gender) {
     co_await Context().AssetManager().GetAvatarClosetAsync();
   } catch (const Error& error) {
     // The choice is stored and cannot be made again. The preload screen asks for the closet until it gets it.
-    LogError(error.Message());
+    LogError(Escaped(error.Message()));
   }
   co_await GoTo(ScreenNames::PreloadAssetsScreen, TransitionType::SlideLeft);
   Context().EventBus().Fire(EventTypes::GenderSelectedDone);

@@ -7,6 +7,7 @@
 #include "services/store/closet_manager.h"
 #include "services/store/store_service.h"
 #include "services/store/wallet_service.h"
+#include "ui/framework/popups/failure_message.h"
 #include "ui/framework/screen_service.h"
 #include "ui/store/card/timer_widget.h"
 
@@ -17,7 +18,6 @@ using Services::CoinProduct;
 using Services::StoreProductPtr;
 
 constexpr auto kSoldOutAnswer = R"(Error calling StoreTransaction: 400 { "message": "Error: asset is sold out" })";
-constexpr auto kUnavailable = "Service unavailable, please try again!";
 constexpr float kErrorSeconds = 3;
 constexpr auto kRecheckDelay = 5s;
 
@@ -107,7 +107,7 @@ void ProductViewScreen::ShowError(const QString& message) {
 }
 
 void ProductViewScreen::ShowDeliveryFailure(const QString& guid) {
-  ShowError(kUnavailable);
+  ShowError(kServiceUnavailableMessage);
   if (selectedStoreProduct_ && selectedStoreProduct_->Guid == guid) ShowAvailability();
 }
 
@@ -139,8 +139,8 @@ Task<QString> ProductViewScreen::Pay(StoreProductPtr product) {
     try {
       balance_ = (co_await Context().WalletService().GetBalanceAsync()).ToInt64();
     } catch (const std::exception& error) {
-      LogError("The balance could not be read: " + MessageOf(error));
-      co_return kUnavailable;
+      LogError("The balance could not be read: " + Escaped(MessageOf(error)));
+      co_return kServiceUnavailableMessage;
     }
   }
   if (*balance_ < product->Price) co_return "You don't have enough coins!";
@@ -151,8 +151,8 @@ Task<QString> ProductViewScreen::Pay(StoreProductPtr product) {
     balance_.reset();
     co_return "";
   }
-  if (answerLost) co_return co_await WasSold(product->Guid, copiesOwned) ? "" : kUnavailable;
-  if (error != kSoldOutAnswer) co_return kUnavailable;
+  if (answerLost) co_return co_await WasSold(product->Guid, copiesOwned) ? "" : kServiceUnavailableMessage;
+  if (error != kSoldOutAnswer) co_return kServiceUnavailableMessage;
 
   product->IsSoldOut = true;
   Context().StoreService().MarkSoldOut(product->Guid);  // The cards are rebuilt on the way back.
@@ -172,10 +172,10 @@ Task<bool> ProductViewScreen::WasSold(QString guid, qsizetype copiesOwned) {
       if (told) errorWindow_->Hide();
       co_return closet.count(guid) > copiesOwned;
     } catch (const std::exception& error) {
-      LogError("Whether the sale went through cannot be told yet: " + MessageOf(error));
+      LogError("Whether the sale went through cannot be told yet: " + Escaped(MessageOf(error)));
     }
     // It stays until the question is settled.
-    if (IsActive()) errorWindow_->Show(kUnavailable, 0);
+    if (IsActive()) errorWindow_->Show(kServiceUnavailableMessage, 0);
     told = true;
     co_await Delay(kRecheckDelay);
   }
@@ -183,7 +183,7 @@ Task<bool> ProductViewScreen::WasSold(QString guid, qsizetype copiesOwned) {
 
 Task<> ProductViewScreen::BuyCoins(CoinProduct pack) {
   const Services::CoinPurchaseResult result = co_await Context().WalletService().TryCoinPurchaseAsync(pack);
-  if (result.Failed) ShowError(kUnavailable);
+  if (result.Failed) ShowError(kServiceUnavailableMessage);
   if (!result) co_return;
   if (balance_) *balance_ += pack.TotalCoins();
   buyCoinsWidget_->IncreaseCoinAmount(pack);
