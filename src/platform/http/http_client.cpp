@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <future>
 
+#include "platform/hand_off.h"
+
 namespace Kivos::Platform {
 namespace {
 
@@ -160,7 +162,15 @@ Task<HttpResponse> HttpClient::SendAsync(const HttpRequest& request) {
 HttpResponse HttpClient::Send(const HttpRequest& request) {
   if (QThread::currentThread() != thread()) {
     std::packaged_task<HttpResponse()> send([&] { return Send(request); });
-    QMetaObject::invokeMethod(this, [&] { send(); }, Qt::BlockingQueuedConnection);
+    Detail::SendHandOff(&send, [&] {
+      QMetaObject::invokeMethod(
+          this,
+          [&] {
+            Detail::ReceiveHandOff(&send);
+            send();
+          },
+          Qt::BlockingQueuedConnection);
+    });
     return send.get_future().get();
   }
   QNetworkReply* reply = Start(request);
