@@ -113,6 +113,7 @@ TEST_F(Bundles, ACatalogueIsAddedOnceAndOnlyFromATrustedPlace) {
 }
 
 TEST_F(Bundles, ACatalogueAndItsFilesComeOverVerifiedHttps) {
+  KIVOS_STARTS_PROGRAMS();
   const Testing::HttpsFolder host(TempPath("host"));
   bundles = std::make_unique<BundleSystem>(TempPath("fresh cache"));
   Await(bundles->LoadCatalog(host.Url() + "/catalog.json"));
