@@ -15,19 +15,29 @@ extern "C" void __tsan_ignore_thread_end();
 /// In other builds these do nothing.
 namespace Kivos::Detail {
 
+/// Runs `make` unseen, for what Qt may destroy on another of its threads: a connection's slot, say, whose last
+/// reference Qt's network thread drops.
+template <class Make>
+void Unseen(Make&& make) {
+#ifdef KIVOS_THREAD_SANITIZER
+  __tsan_ignore_thread_begin();
+  make();
+  __tsan_ignore_thread_end();
+#else
+  make();
+#endif
+}
+
 /// Runs `handOver`, which gives Qt the work: all that this thread did before happens before what follows the
 /// matching `ReceiveHandOff(queue)`. The copies that Qt makes of the work there, and later destroys, go unseen.
 template <class HandOver>
 void SendHandOff(const void* queue, HandOver&& handOver) {
 #ifdef KIVOS_THREAD_SANITIZER
   __tsan_release(const_cast<void*>(queue));
-  __tsan_ignore_thread_begin();
-  handOver();
-  __tsan_ignore_thread_end();
 #else
   (void)queue;
-  handOver();
 #endif
+  Unseen(handOver);
 }
 
 /// Call it first thing on the receiving thread.

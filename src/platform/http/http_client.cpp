@@ -144,14 +144,16 @@ Task<HttpResponse> HttpClient::SendAsync(const HttpRequest& request) {
   Completion<HttpResponse> done;
   try {
     QNetworkReply* reply = Start(request);
-    connect(reply, &QNetworkReply::finished, this, [reply, done] {
-      std::optional<HttpResponse> response;
-      try {
-        response = Collect(*reply);
-      } catch (const HttpError&) {
-        done.Reject(std::current_exception());
-      }
-      if (response) done.Resolve(std::move(*response));
+    Detail::Unseen([&] {
+      connect(reply, &QNetworkReply::finished, this, [reply, done] {
+        std::optional<HttpResponse> response;
+        try {
+          response = Collect(*reply);
+        } catch (const HttpError&) {
+          done.Reject(std::current_exception());
+        }
+        if (response) done.Resolve(std::move(*response));
+      });
     });
   } catch (const HttpError&) {
     done.Reject(std::current_exception());
