@@ -10,6 +10,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/hand_off.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
@@ -45,20 +46,23 @@ template <class Job>
 Secret RunKeychainJob(const QString& key, const QString& text = {}) {
   const auto outcome = std::make_shared<std::promise<Secret>>();
   std::future<Secret> future = outcome->get_future();
-  QMetaObject::invokeMethod(KeychainThread(), [outcome, text, entry = key + "@" + PersistentDataPath()] {
-    auto* job = new Job("Kivos");
-    job->setKey(entry);
-    if constexpr (requires { job->setTextData(text); }) job->setTextData(text);
-    QObject::connect(job, &Job::finished, [outcome, job] {
-      if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
-        return outcome->set_exception(std::make_exception_ptr(Error(job->errorString())));
-      }
-      if constexpr (requires { job->textData(); }) {
-        if (job->error() == QKeychain::NoError) return outcome->set_value(job->textData());
-      }
-      outcome->set_value(std::nullopt);
+  Detail::SendHandOff(outcome.get(), [&] {
+    QMetaObject::invokeMethod(KeychainThread(), [outcome, text, entry = key + "@" + PersistentDataPath()] {
+      Detail::ReceiveHandOff(outcome.get());
+      auto* job = new Job("Kivos");
+      job->setKey(entry);
+      if constexpr (requires { job->setTextData(text); }) job->setTextData(text);
+      QObject::connect(job, &Job::finished, [outcome, job] {
+        if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
+          return outcome->set_exception(std::make_exception_ptr(Error(job->errorString())));
+        }
+        if constexpr (requires { job->textData(); }) {
+          if (job->error() == QKeychain::NoError) return outcome->set_value(job->textData());
+        }
+        outcome->set_value(std::nullopt);
+      });
+      job->start();
     });
-    job->start();
   });
   if (future.wait_for(kKeychainTimeout) != std::future_status::ready) throw Error("The keychain did not answer");
   return future.get();

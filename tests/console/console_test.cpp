@@ -1,5 +1,6 @@
 #include <QProcess>
 
+#include "support/child_process.h"
 #include "support/test_sandbox.h"
 
 namespace Kivos::Testing {
@@ -10,6 +11,7 @@ using testing::HasSubstr;
 class Console : public SandboxTest {
  protected:
   Console() {
+    KIVOS_STARTS_PROGRAMS();
     Set("CLIENT_ID", Cloud.Settings().value("IdentityClientId").toString());
     Set("API_KEY", Cloud.Settings().value("ApiKey").toString());
     Set("LOGIN_ACCOUNT", "ada@example.com");

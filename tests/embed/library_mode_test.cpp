@@ -5,6 +5,7 @@
 #include "engine/runtime/scene_manager.h"
 #include "platform/settings.h"
 #include "services/accounts/account_service.h"
+#include "support/child_process.h"
 #include "support/journey.h"
 #include "ui/library/mock_library_login.h"
 
@@ -122,6 +123,7 @@ TEST_F(LibraryMode, AHostCanCloseTheAppAndOpenItAgain) {
 }
 
 TEST_F(LibraryMode, TheExampleHostRunsTheApp) {
+  KIVOS_STARTS_PROGRAMS();
   QProcess host;
   host.setProcessChannelMode(QProcess::ForwardedChannels);
   host.start(KIVOS_BIN_DIR "/kivos-example-host", {Cloud.WriteSettings(), TempPath("host"), "login"});

@@ -22,6 +22,7 @@ using EditorTest = EditorJourney;
 constexpr auto kHoodie = "hoodie-0030-pullover_skin0001";
 
 TEST_F(EditorTest, ASavedLookIsThereAfterARestartWithNoSignIn) {
+  KIVOS_STARTS_PROGRAMS();
   const Account ada = StartEditing();
   // The editor, not the test, is to have stored the token that the restart uses.
   Context().StateManager().RemovePermanentState(StateNames::UserToken);

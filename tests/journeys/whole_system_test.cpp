@@ -115,6 +115,7 @@ class WholeSystem : public EditorJourney {
 };
 
 TEST_F(WholeSystem, ANewUserSavesAnAvatarThatTheRenderServerDraws) {
+  KIVOS_STARTS_PROGRAMS();
   Launch();
   Engine::FrameLoop::Instance().SetUtcNow(QDateTime({2026, 5, 15}, {12, 0}));
   Rehearse();

@@ -2,6 +2,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <optional>
 
 #include "platform/files.h"
 #include "server/capture/animation_capture_controller.h"
@@ -52,29 +53,31 @@ class RenderServerTest : public Testing::RuntimeTest {
  protected:
   explicit RenderServerTest(RendererMode mode = RendererMode::CPU,
                             const std::function<void(QJsonArray&)>& changeCatalogue = {})
-      : cloud_(changeCatalogue ? ChangedPack(TempPath("pack"), changeCatalogue) : KIVOS_PACK_DIR),
-        host_(TempPath("server"), cloud_.WriteSettings(), mode) {}
+      : cloud_(changeCatalogue ? ChangedPack(TempPath("pack"), changeCatalogue) : KIVOS_PACK_DIR) {
+    KIVOS_STARTS_PROGRAMS();
+    host_.emplace(TempPath("server"), cloud_.WriteSettings(), mode);
+  }
 
   void TearDown() override {
-    EXPECT_EQ(host_.Process().Terminate(), 0) << qPrintable(host_.Process().Output().right(6000));
+    EXPECT_EQ(host_->Process().Terminate(), 0) << qPrintable(host_->Process().Output().right(6000));
   }
 
   void Expect(const QString& route, const QString& body, const QStringList& statuses) {
-    EXPECT_EQ(host_.Run(route, body, static_cast<int>(statuses.size())), statuses)
+    EXPECT_EQ(host_->Run(route, body, static_cast<int>(statuses.size())), statuses)
         << qPrintable(route + " " + body.left(80));
   }
 
-  QStringList Files() const { return QDir(host_.OutputPath()).entryList(QDir::Files); }
+  QStringList Files() const { return QDir(host_->OutputPath()).entryList(QDir::Files); }
 
   QImage RawFrame(const QString& name, QSize size) const {
-    const QByteArray bytes = Platform::ReadFile(host_.OutputPath(name));
+    const QByteArray bytes = Platform::ReadFile(host_->OutputPath(name));
     if (bytes.size() != size.width() * size.height() * 4) throw Error(name + " has the wrong size");
     return QImage(reinterpret_cast<const uchar*>(bytes.data()), size.width(), size.height(), QImage::Format_RGBA8888)
         .mirrored();
   }
 
   Testing::TestSandbox cloud_;
-  Testing::RenderHost host_;
+  std::optional<Testing::RenderHost> host_;
   const QString female_ = SampleDefinition("female");
 };
 
@@ -115,7 +118,7 @@ TEST_F(RenderServerTest, APoseShowsTheWholeAvatarWithCleanEdges) {
   Expect("avatar-definition", female_, kLoaded);
   Expect("profile", "hero", kPose);
   ASSERT_EQ(Files(), QStringList{"hero.png"});
-  const QImage pose(host_.OutputPath("hero.png"));
+  const QImage pose(host_->OutputPath("hero.png"));
   ASSERT_EQ(pose.size(), QSize(1024, 1024));
   const QRect figure = Coverage(pose);
   EXPECT_TRUE(pose.rect().adjusted(8, 8, -8, -8).contains(figure));
@@ -144,7 +147,7 @@ TEST_F(RenderServerTest, AnAnimationIsRawFramesBottomRowFirstThatMove) {
   EXPECT_NE(RawFrame("Raw_hello_0000", size), RawFrame("Raw_hello_0015", size));
 
   Expect("profile", "wave", kPose);  // A pose is a clip's first frame.
-  EXPECT_EQ(QImage(host_.OutputPath("wave.png")).convertToFormat(QImage::Format_RGBA8888),
+  EXPECT_EQ(QImage(host_->OutputPath("wave.png")).convertToFormat(QImage::Format_RGBA8888),
             RawFrame("Raw_hello_0000", size));
 }
 
@@ -156,7 +159,7 @@ TEST_F(GpuRenderServerTest, AListWritesColourAndAlphaApartAndGoesOnAfterAnUnknow
              QStringList{"READY_ANIMATION_ARRAY_CAPTURED"});
   EXPECT_EQ(Files().size(), 2 * (31 + 61));
   // The list's duration is that of its last clip, whose BUSY came last.
-  const QList<int> durations = host_.Durations().last(2);
+  const QList<int> durations = host_->Durations().last(2);
   EXPECT_EQ(durations[1], durations[0]);
   EXPECT_GT(durations[0], 0);
   const QImage alpha = RawFrame("Raw_Alpha_dance_0060", {48, 64});
@@ -191,15 +194,15 @@ TEST_F(RenderServerTest, ABadRequestEndsWithItsErrorAndHarmsNoLaterJob) {
   // All at once, which also shows that they run in the order of arrival.
   QStringList expected;
   for (const auto& [route, body, statuses] : kCases) {
-    host_.Post(route, body);
+    host_->Post(route, body);
     expected += statuses;
   }
-  EXPECT_EQ(host_.ReadStatuses(static_cast<int>(expected.size())), expected);
-  EXPECT_FALSE(QFile::exists(host_.OutputPath("../escaped.png")));
+  EXPECT_EQ(host_->ReadStatuses(static_cast<int>(expected.size())), expected);
+  EXPECT_FALSE(QFile::exists(host_->OutputPath("../escaped.png")));
 
-  ASSERT_TRUE(QDir().rmdir(host_.OutputPath()));
+  ASSERT_TRUE(QDir().rmdir(host_->OutputPath()));
   Expect("animation", "wave", {kAnimation.first(), "ERROR"});
-  QDir().mkpath(host_.OutputPath("hero.png"));
+  QDir().mkpath(host_->OutputPath("hero.png"));
   Expect("profile", "hero", {kBusyPose, "ERROR"});
   Expect("animation", "wave", kAnimation);
   EXPECT_EQ(Files().size(), 31);
@@ -210,7 +213,7 @@ TEST_F(CatalogueTest, AClipIsItsBodyTypesFirstWithTheKeyOrElseOneWithTheLabel) {
   Expect("avatar-definition", female_, kLoaded);
   Expect("animation", "wave", kAnimation);
   EXPECT_EQ(Files().size(), 31);  // Not the 61 of the dance.
-  EXPECT_EQ(host_.Process().Output().count("duplicated animation wave"), 1);
+  EXPECT_EQ(host_->Process().Output().count("duplicated animation wave"), 1);
 
   Expect("profile", "greeting", kPose);
   Expect("avatar-definition", SampleDefinition("male"), kLoaded);
@@ -221,10 +224,10 @@ TEST_F(RenderServerTest, TheHostCanClearTheCacheAndShutItDown) {
   Expect("avatar-definition", female_, kLoaded);
   const QString marker = TempPath("server/BundleCache/" + QString(64, 'a'));
   Platform::WriteFile(marker, "cached");
-  host_.Post("application", "clear-cache");
-  host_.Post("application", "shutdown");
-  EXPECT_EQ(host_.Process().WaitForExit(), 0);
-  EXPECT_TRUE(host_.Process().Output().contains("Application Manager: Exiting"));
+  host_->Post("application", "clear-cache");
+  host_->Post("application", "shutdown");
+  EXPECT_EQ(host_->Process().WaitForExit(), 0);
+  EXPECT_TRUE(host_->Process().Output().contains("Application Manager: Exiting"));
   EXPECT_FALSE(QFile::exists(marker));
 }
 
@@ -254,23 +257,23 @@ TEST_F(RenderServerTest, MixedJobsGiveTheSamePicturesInFlatMemory) {
     const QString bodyType = job % 2 ? "male" : "female";
     Expect("avatar-profile", CaptureRequest(SampleDefinition(bodyType), "profile", "picture", {96, 96}),
            kLoaded + kPose);
-    const QByteArray picture = Platform::ReadFile(host_.OutputPath("picture.png"));
+    const QByteArray picture = Platform::ReadFile(host_->OutputPath("picture.png"));
     ASSERT_TRUE(pictures.try_emplace(bodyType, picture).first->second == picture) << "job " << job;
 
     if (job % 3 == 0) Expect("profile", "nothing", {kPose.first(), "ERROR_INEXISTENT_ANIM"});
-    if (job % 5 == 0) host_.Reconnect();
+    if (job % 5 == 0) host_->Reconnect();
     if (job % 7 == 0)
       Expect(
           "animation", R"({"Resolution":{"x":16,"y":16},"AnimationIds":["wave"]})",
           QStringList{"BUSY_ANIMATION_ARRAY_CAPTURING"} + kAnimation + QStringList{"READY_ANIMATION_ARRAY_CAPTURED"});
-    if (job == jobs / 2) settled = host_.Process().ResidentKilobytes();
+    if (job == jobs / 2) settled = host_->Process().ResidentKilobytes();
   }
   EXPECT_NE(pictures["male"], pictures["female"]);
   RecordProperty("kilobytesHalfway", static_cast<int>(settled));
-  RecordProperty("kilobytesAtTheEnd", static_cast<int>(host_.Process().ResidentKilobytes()));
+  RecordProperty("kilobytesAtTheEnd", static_cast<int>(host_->Process().ResidentKilobytes()));
   // The address sanitizer holds freed memory back; it reports leaks itself, through the exit code.
 #if !__has_feature(address_sanitizer)
-  EXPECT_LT(host_.Process().ResidentKilobytes(), settled * 5 / 4);
+  EXPECT_LT(host_->Process().ResidentKilobytes(), settled * 5 / 4);
 #endif
 }
 

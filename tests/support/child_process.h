@@ -2,7 +2,26 @@
 
 #include <QProcess>
 
+#include <gtest/gtest.h>
+
+#include "platform/hand_off.h"
+
+/// Qt starts a program with a bare clone, in whose handling the thread sanitizer aborts and leaves the program
+/// running. A test, or a fixture's constructor, that starts one says so first with this, and is skipped in that build.
+#define KIVOS_STARTS_PROGRAMS()                                                                \
+  do {                                                                                         \
+    if (Kivos::Testing::kProgramsCanStart) break;                                              \
+    [] { GTEST_SKIP() << "It starts a program, which the thread sanitizer cannot follow"; }(); \
+    return;                                                                                    \
+  } while (false)
+
 namespace Kivos::Testing {
+
+#ifdef KIVOS_THREAD_SANITIZER
+constexpr bool kProgramsCanStart = false;
+#else
+constexpr bool kProgramsCanStart = true;
+#endif
 
 /// One of the built programs, running. It is killed if it outlasts this object. Waits give up after two minutes.
 class ChildProcess {

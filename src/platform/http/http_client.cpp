@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <future>
 
+#include "platform/hand_off.h"
+
 namespace Kivos::Platform {
 namespace {
 
@@ -141,14 +143,16 @@ Task<HttpResponse> HttpClient::SendAsync(const HttpRequest& request) {
   Completion<HttpResponse> done;
   try {
     QNetworkReply* reply = Start(request);
-    connect(reply, &QNetworkReply::finished, this, [reply, done] {
-      std::optional<HttpResponse> response;
-      try {
-        response = Collect(*reply);
-      } catch (const HttpError&) {
-        done.Reject(std::current_exception());
-      }
-      if (response) done.Resolve(std::move(*response));
+    Detail::Unseen([&] {
+      connect(reply, &QNetworkReply::finished, this, [reply, done] {
+        std::optional<HttpResponse> response;
+        try {
+          response = Collect(*reply);
+        } catch (const HttpError&) {
+          done.Reject(std::current_exception());
+        }
+        if (response) done.Resolve(std::move(*response));
+      });
     });
   } catch (const HttpError&) {
     done.Reject(std::current_exception());
@@ -159,7 +163,15 @@ Task<HttpResponse> HttpClient::SendAsync(const HttpRequest& request) {
 HttpResponse HttpClient::Send(const HttpRequest& request) {
   if (QThread::currentThread() != thread()) {
     std::packaged_task<HttpResponse()> send([&] { return Send(request); });
-    QMetaObject::invokeMethod(this, [&] { send(); }, Qt::BlockingQueuedConnection);
+    Detail::SendHandOff(&send, [&] {
+      QMetaObject::invokeMethod(
+          this,
+          [&] {
+            Detail::ReceiveHandOff(&send);
+            send();
+          },
+          Qt::BlockingQueuedConnection);
+    });
     return send.get_future().get();
   }
   QNetworkReply* reply = Start(request);

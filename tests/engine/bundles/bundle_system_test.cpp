@@ -157,6 +157,7 @@ TEST_F(Bundles, TheRuntimeShuttingDownMakesTheProcessForgetItsCatalogues) {
 }
 
 TEST_F(Bundles, ACatalogueAndItsFilesComeOverVerifiedHttps) {
+  KIVOS_STARTS_PROGRAMS();
   const Testing::HttpsFolder host(TempPath("host"));
   bundles = std::make_unique<BundleSystem>(TempPath("fresh cache"));
   Await(bundles->LoadCatalog(host.Url() + "/catalog.json"));

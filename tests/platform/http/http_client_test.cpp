@@ -116,6 +116,7 @@ TEST_F(Http, CredentialsDoNotFollowARedirectToAnotherOrigin) {
 }
 
 TEST_F(Http, AnUntrustedCertificateIsRefused) {
+  KIVOS_STARTS_PROGRAMS();
   const LocalhostCertificate made = MakeLocalhostCertificate(TempPath("."));
   QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
   tls.setLocalCertificate(made.Certificate);

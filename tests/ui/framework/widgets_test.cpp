@@ -1,6 +1,7 @@
 #include <QDesktopServices>
 #include <QProcess>
 
+#include "support/child_process.h"
 #include "support/ui_test.h"
 #include "ui/framework/test_screen.h"
 #include "ui/framework/widgets/kivos_button.h"
@@ -125,6 +126,7 @@ class Video : public UiTest {
 };
 
 TEST_F(Video, PlaysWithItsOpacityAndCompletes) {
+  KIVOS_STARTS_PROGRAMS();
   const QString path = TempPath("clip.mp4");
   const QString halves = "color=red:s=64x32:d=1,drawbox=x=32:w=32:h=32:c=gray:t=fill";
   ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", halves, "-pix_fmt", "yuv420p", path}), 0);
