@@ -68,11 +68,18 @@ uniform highp sampler2DShadow uShadowMap;
 uniform mat4 uToShadowMap;
 uniform vec2 uShadowReach;  // The blur's radius on the map, and the same in metres.
 
+// Where the main texture is sampled, and any other that is laid out as it is.
+vec2 MapUv() {
+#ifdef FLIPPED_MAP
+  return vec2(vUv.x, 1.0 - vUv.y);
+#else
+  return vUv;
+#endif
+}
+
 vec4 BaseMap() {
-#if defined(FLIPPED_MAP)
-  return texture(_BaseMap, vec2(vUv.x, 1.0 - vUv.y));
-#elif defined(BASE_MAP)
-  return texture(_BaseMap, vUv);
+#if defined(FLIPPED_MAP) || defined(BASE_MAP)
+  return texture(_BaseMap, MapUv());
 #else
   return vec4(1.0);
 #endif

@@ -185,7 +185,8 @@ void Painter::BindBones(const Drawable& drawable) {
   gl.glBufferData(GL_UNIFORM_BUFFER, sizeof(rows), rows.data(), GL_STREAM_DRAW);
 }
 
-void Painter::SetProperties(QOpenGLShaderProgram& program, const Shader& shader, const Material& material) {
+void Painter::SetProperties(QOpenGLShaderProgram& program, const Shader& shader, const Material& material,
+                            const Inputs& inputs) {
   program.setUniformValue("uShadowMap", kShadowUnit);
   GLint unit = kFirstPropertyUnit;
   for (const auto& [name, fallback] : shader.Properties) {
@@ -200,7 +201,11 @@ void Painter::SetProperties(QOpenGLShaderProgram& program, const Shader& shader,
       SetUniform(program, uniform, material.GetColor(name).Linear());
     } else {
       Api().glActiveTexture(GL_TEXTURE0 + unit);
-      uploads_.Bind(material.GetTexture(name));
+      if (const auto input = std::ranges::find(inputs, name, &Inputs::value_type::first); input != inputs.end()) {
+        Api().glBindTexture(GL_TEXTURE_2D, input->second->Texture());
+      } else {
+        uploads_.Bind(material.GetTexture(name));
+      }
       program.setUniformValue(uniform, unit++);
     }
   }
@@ -221,21 +226,22 @@ void Painter::Finish(const Picture& picture, const Target& scene, const Target& 
   CoverTarget(target);
 }
 
-void Painter::Blit(const Target& source, const Target& destination, const Material& material) {
+void Painter::Blit(const Target& source, const Target& destination, const Material& material, const Inputs& inputs) {
   Api().glActiveTexture(GL_TEXTURE0 + kMainUnit);
   Api().glBindTexture(GL_TEXTURE_2D, source.Texture());
-  Cover(destination, material, Define("FLIPPED_MAP"));
+  Cover(destination, material, Define("FLIPPED_MAP"), inputs);
 }
 
 void Painter::Blit(const std::shared_ptr<const Texture>& source, const Target& destination, const Material& material) {
   Api().glActiveTexture(GL_TEXTURE0 + kMainUnit);
   uploads_.Bind(source);
-  Cover(destination, material, Define("BASE_MAP"));
+  Cover(destination, material, Define("BASE_MAP"), {});
 }
 
-void Painter::Cover(const Target& destination, const Material& material, const QByteArray& defines) {
+void Painter::Cover(const Target& destination, const Material& material, const QByteArray& defines,
+                    const Inputs& inputs) {
   const Shader& shader = FindShader(material.ShaderName());
-  SetProperties(programs_.Use(shader, Define("SCREEN") + DefineLights(0, 0) + defines), shader, material);
+  SetProperties(programs_.Use(shader, Define("SCREEN") + DefineLights(0, 0) + defines), shader, material, inputs);
   CoverTarget(destination);
   uploads_.DropUnused();
 }

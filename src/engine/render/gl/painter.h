@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/render/gl/lighting.h"
 #include "engine/render/gl/programs.h"
@@ -14,14 +16,17 @@ namespace Kivos::Engine::Gl {
 /// Turns pictures into pixels. There is one, on the main thread; it is made on demand and ends with the application.
 class Painter {
  public:
+  /// Targets that stand in for texture properties, by name.
+  using Inputs = std::vector<std::pair<QString, const Target*>>;
+
   static Painter& Instance();
   /// Frees the device's copies of meshes and textures that are gone, and gives their number.
   static std::size_t DropUnused();
 
   void Draw(const Picture& picture, const Target& target, int samples);
 
-  /// Fills `destination` through `material`, with `source` as its main texture.
-  void Blit(const Target& source, const Target& destination, const Material& material);
+  /// Fills `destination` through `material`, with `source` as its main texture and `inputs` as others.
+  void Blit(const Target& source, const Target& destination, const Material& material, const Inputs& inputs = {});
   void Blit(const std::shared_ptr<const Texture>& source, const Target& destination, const Material& material);
 
  private:
@@ -37,9 +42,10 @@ class Painter {
   void DrawMeshes(const Picture& picture, const Pass& pass, bool transparent);
   void DrawSubMesh(const Drawable& drawable, std::size_t index, const Material& material, const Pass& pass);
   void Finish(const Picture& picture, const Target& scene, const Target& target);
-  void Cover(const Target& destination, const Material& material, const QByteArray& defines);
+  void Cover(const Target& destination, const Material& material, const QByteArray& defines, const Inputs& inputs);
   void BindBones(const Drawable& drawable);
-  void SetProperties(QOpenGLShaderProgram& program, const Shader& shader, const Material& material);
+  void SetProperties(QOpenGLShaderProgram& program, const Shader& shader, const Material& material,
+                     const Inputs& inputs = {});
 
   Programs programs_;
   Uploads uploads_;
