@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -75,7 +76,9 @@ Painter& Painter::Instance() {
 }
 
 std::size_t Painter::DropUnused() {
-  return ThePainter() ? ThePainter()->uploads_.DropUnused() : 0;
+  if (!ThePainter()) return 0;
+  std::erase_if(ThePainter()->poses_, [](const auto& entry) { return entry.second.Mesh.expired(); });
+  return ThePainter()->uploads_.DropUnused();
 }
 
 void Painter::Draw(const Picture& picture, const Target& target, int samples) {
@@ -84,11 +87,16 @@ void Painter::Draw(const Picture& picture, const Target& target, int samples) {
   if (!samples_ || !samples_->Suits(target.Size(), samples)) samples_.emplace(target.Size(), samples);
 
   Pass pass{picture.Projection * picture.View, glm::inverse(picture.View)[3], Lighting(picture.Lamps), {}};
+  pass.First = picture.Drawables.data();
+  std::map<const Mesh*, int> occurrences;
+  for (const Drawable& drawable : picture.Drawables) {
+    pass.Poses.push_back(PoseOf(drawable, occurrences[drawable.Mesh.get()]++));
+  }
   gl.glEnable(GL_DEPTH_TEST);
   gl.glDisable(GL_BLEND);
   if (pass.Lights.CastsShadows) {
     if (const ShadowView view(pass.Lights.ToLight.front(), picture.Drawables); view.Width > 0) {
-      DrawShadowMap(picture, view);
+      DrawShadowMap(picture, view, pass);
       pass.Shadows = view;
     }
   }
@@ -102,7 +110,7 @@ void Painter::Draw(const Picture& picture, const Target& target, int samples) {
   Finish(picture, samples_->Resolve(), target);
 }
 
-void Painter::DrawShadowMap(const Picture& picture, const ShadowView& view) {
+void Painter::DrawShadowMap(const Picture& picture, const ShadowView& view, const Pass& main) {
   QOpenGLExtraFunctions& gl = Api();
   if (!shadowMap_) shadowMap_.emplace(QSize(kShadowMapSize, kShadowMapSize), Target::Format::Depth);
   shadowMap_->Bind();
@@ -111,7 +119,7 @@ void Painter::DrawShadowMap(const Picture& picture, const ShadowView& view) {
   gl.glEnable(GL_POLYGON_OFFSET_FILL);
   gl.glPolygonOffset(3, 60);
 
-  const Pass pass{view.ViewProjection, {}, Lighting({}), {}};
+  const Pass pass{view.ViewProjection, {}, Lighting({}), {}, main.First, main.Poses};
   const Material plain(ShaderNames::Unlit);
   for (const Drawable& drawable : picture.Drawables) {
     for (std::size_t i = 0; drawable.CastsShadows && i < drawable.Materials.size(); ++i) {
@@ -147,10 +155,12 @@ void Painter::DrawSubMesh(const Drawable& drawable, std::size_t index, const Mat
   const Shader& shader = FindShader(material.ShaderName());
   const std::shared_ptr<const Texture> baseMap = material.MainTexture();
   const bool shadowed = pass.Shadows && drawable.ReceivesShadows;
-  QOpenGLShaderProgram& program = programs_.Use(
-      shader, DefineLights(pass.Lights.Directional, pass.Lights.Rim) + Define("SKINNED", drawable.Skinned) +
-                  Define("BASE_MAP", baseMap != nullptr) + Define("CUTOUT", IsCutOut(material)) +
-                  Define("TRANSPARENT", IsTransparent(material)) + Define("SHADOWED", shadowed));
+  const Pose* pose = pass.Poses.at(static_cast<std::size_t>(&drawable - pass.First));
+  QOpenGLShaderProgram& program =
+      programs_.Use(shader, DefineLights(pass.Lights.Directional, pass.Lights.Rim) + Define("POSED", pose != nullptr) +
+                                Define("SKINNED", drawable.Skinned && !pose) + Define("BASE_MAP", baseMap != nullptr) +
+                                Define("CUTOUT", IsCutOut(material)) + Define("TRANSPARENT", IsTransparent(material)) +
+                                Define("SHADOWED", shadowed));
   SetUniform(program, "uViewProjection", pass.ViewProjection);
   SetUniform(program, "uEye", pass.Eye);
   SetUniform(program, "uAmbient", pass.Lights.Ambient);
@@ -167,10 +177,10 @@ void Painter::DrawSubMesh(const Drawable& drawable, std::size_t index, const Mat
   gl.glActiveTexture(GL_TEXTURE0 + kMainUnit);
   if (baseMap) uploads_.Bind(baseMap);
 
-  BindBones(drawable);
+  if (!pose) BindBones(drawable);
   Enable(GL_CULL_FACE, material.GetInt("_DoubleSided") == 0);
   gl.glFrontFace(glm::determinant(drawable.ToWorld.front()) < 0 ? GL_CW : GL_CCW);
-  const std::size_t offset = uploads_.Bind(drawable)[index];
+  const std::size_t offset = uploads_.Bind(drawable, pose ? pose->Vertices.Id() : 0)[index];
   gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(parts[index].Triangles.size()), GL_UNSIGNED_INT,
                     AsPointer(offset));
 }
@@ -183,6 +193,49 @@ void Painter::BindBones(const Drawable& drawable) {
   QOpenGLExtraFunctions& gl = Api();
   gl.glBindBufferBase(GL_UNIFORM_BUFFER, 0, bones_.Id());
   gl.glBufferData(GL_UNIFORM_BUFFER, sizeof(rows), rows.data(), GL_STREAM_DRAW);
+}
+
+const Painter::Pose* Painter::PoseOf(const Drawable& drawable, int occurrence) {
+  if (!drawable.Skinned) return nullptr;
+  const Mesh& mesh = *drawable.Mesh;
+  const bool morphed = drawable.Morphed && drawable.Revision == mesh.Revision;
+  Pose& pose = poses_[{&mesh, occurrence}];
+  if (pose.Mesh.lock() == drawable.Mesh && pose.Revision == mesh.Revision && pose.IsMorphed == morphed &&
+      (!morphed || pose.Morphed.lock() == drawable.Morphed) && pose.ToWorld == drawable.ToWorld) {
+    return &pose;
+  }
+  if (pose.Mesh.lock() != drawable.Mesh || pose.Revision != mesh.Revision) mesh.Validate();
+  pose.Mesh = drawable.Mesh;
+  pose.Morphed = drawable.Morphed;
+  pose.IsMorphed = morphed;
+  pose.Revision = mesh.Revision;
+  pose.ToWorld = drawable.ToWorld;
+
+  const std::vector<glm::vec3>& positions = morphed ? drawable.Morphed->Vertices : mesh.Vertices;
+  const std::vector<glm::vec3>& normals = morphed ? drawable.Morphed->Normals : mesh.Normals;
+  const std::size_t count = positions.size();
+  std::vector<glm::vec3> posed(2 * count);
+  for (std::size_t i = 0; i < count; ++i) {
+    // As the mesh vertex shader does it, so that a posed mesh looks as one skinned there.
+    glm::mat4 toWorld(0);
+    for (int k = 0; k < 4; ++k) {
+      const std::size_t bone = mesh.BoneIndices[i][k];
+      if (const float weight = mesh.BoneWeights[i][k]; weight != 0 && bone < drawable.ToWorld.size()) {
+        toWorld += drawable.ToWorld[bone] * weight;
+      }
+    }
+    posed[i] = glm::vec3(toWorld * glm::vec4(positions[i], 1));
+    const glm::vec3 x = glm::row(toWorld, 0), y = glm::row(toWorld, 1), z = glm::row(toWorld, 2);
+    const glm::vec3 normal = normals.empty() ? glm::vec3(0, 0, 1) : normals[i];
+    const glm::vec3 turned(glm::dot(normal, glm::cross(y, z)), glm::dot(normal, glm::cross(z, x)),
+                           glm::dot(normal, glm::cross(x, y)));
+    posed[count + i] = glm::normalize(turned) * glm::sign(glm::dot(x, glm::cross(y, z)));
+  }
+  QOpenGLExtraFunctions& gl = Api();
+  gl.glBindBuffer(GL_ARRAY_BUFFER, pose.Vertices.Id());
+  gl.glBufferData(GL_ARRAY_BUFFER, std::ssize(posed) * static_cast<GLsizeiptr>(sizeof(glm::vec3)), posed.data(),
+                  GL_STREAM_DRAW);
+  return &pose;
 }
 
 void Painter::SetProperties(QOpenGLShaderProgram& program, const Shader& shader, const Material& material,

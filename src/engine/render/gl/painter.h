@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -30,20 +31,34 @@ class Painter {
   void Blit(const std::shared_ptr<const Texture>& source, const Target& destination, const Material& material);
 
  private:
+  /// A skinned mesh as it stands in a picture, in world space. It is skinned once, and every pass draws it.
+  struct Pose {
+    std::weak_ptr<const Engine::Mesh> Mesh;
+    std::weak_ptr<const MorphedVertices> Morphed;
+    bool IsMorphed = false;
+    std::uint32_t Revision = 0;
+    std::vector<glm::mat4> ToWorld;
+    Object Vertices{Object::Kind::Buffer};  // The positions, then the normals.
+  };
+
   /// What all meshes of one pass share.
   struct Pass {
     glm::mat4 ViewProjection;
     glm::vec3 Eye;
     Lighting Lights;
     std::optional<ShadowView> Shadows;
+    const Drawable* First = nullptr;  // The picture's drawables, and the pose of each that is skinned.
+    std::vector<const Pose*> Poses;
   };
 
-  void DrawShadowMap(const Picture& picture, const ShadowView& view);
+  void DrawShadowMap(const Picture& picture, const ShadowView& view, const Pass& main);
   void DrawMeshes(const Picture& picture, const Pass& pass, bool transparent);
   void DrawSubMesh(const Drawable& drawable, std::size_t index, const Material& material, const Pass& pass);
   void Finish(const Picture& picture, const Target& scene, const Target& target);
   void Cover(const Target& destination, const Material& material, const QByteArray& defines, const Inputs& inputs);
   void BindBones(const Drawable& drawable);
+  /// Skins the drawable unless the pose is the one last drawn. `occurrence` tells apart drawables of one mesh.
+  const Pose* PoseOf(const Drawable& drawable, int occurrence);
   void SetProperties(QOpenGLShaderProgram& program, const Shader& shader, const Material& material,
                      const Inputs& inputs = {});
 
@@ -52,6 +67,7 @@ class Painter {
   Object bones_{Object::Kind::Buffer};
   std::optional<SampleBuffer> samples_;
   std::optional<Target> shadowMap_;
+  std::map<std::pair<const Mesh*, int>, Pose> poses_;
 };
 
 }  // namespace Kivos::Engine::Gl

@@ -73,7 +73,7 @@ Uploads::MeshCopy Uploads::Upload(const Mesh& mesh) {
   return copy;
 }
 
-const std::vector<std::size_t>& Uploads::Bind(const Drawable& drawable) {
+const std::vector<std::size_t>& Uploads::Bind(const Drawable& drawable, GLuint posed) {
   const Mesh& mesh = *drawable.Mesh;
   MeshCopy& copy = meshes_[drawable.Mesh][&mesh];
   if (copy.Vertices.Id() == 0 || copy.Revision != mesh.Revision || copy.SubMeshes.size() != mesh.SubMeshes.size()) {
@@ -105,12 +105,21 @@ const std::vector<std::size_t>& Uploads::Bind(const Drawable& drawable) {
       gl.glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, 0, offset);
     }
   };
-  point(kPosition, *shape, 3, true, {});
-  point(kNormal, *shape, 3, !mesh.Normals.empty(), {0, 0, 1, 0});
+  if (posed != 0) {
+    gl.glBindBuffer(GL_ARRAY_BUFFER, posed);
+    for (const Attribute attribute : {kPosition, kNormal}) {
+      gl.glEnableVertexAttribArray(attribute);
+      gl.glVertexAttribPointer(attribute, 3, GL_FLOAT, GL_FALSE, 0,
+                               AsPointer(attribute == kNormal ? mesh.Vertices.size() * sizeof(glm::vec3) : 0));
+    }
+  } else {
+    point(kPosition, *shape, 3, true, {});
+    point(kNormal, *shape, 3, !mesh.Normals.empty(), {0, 0, 1, 0});
+  }
   point(kUv, copy, 2, !mesh.Uvs.empty(), {});
   point(kColor, copy, 4, !mesh.Colors.empty(), glm::vec4(1));
-  point(kBones, copy, 4, drawable.Skinned, {});
-  point(kWeights, copy, 4, drawable.Skinned, {});
+  point(kBones, copy, 4, drawable.Skinned && posed == 0, {});
+  point(kWeights, copy, 4, drawable.Skinned && posed == 0, {});
   gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.Indices.Id());
   return copy.SubMeshes;
 }

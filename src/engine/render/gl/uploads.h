@@ -18,8 +18,9 @@ enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kBones, kWeights, kAt
 class Uploads {
  public:
   /// Points the vertex attributes and the index buffer at a drawable's mesh. Gives, for each sub-mesh, the byte offset
-  /// of its indices. Throws `Error` for a mesh that is not valid.
-  const std::vector<std::size_t>& Bind(const Drawable& drawable);
+  /// of its indices. Throws `Error` for a mesh that is not valid. `posed` is a buffer of the mesh's positions, then its
+  /// normals, already skinned; they take the place of the mesh's own and of its bones.
+  const std::vector<std::size_t>& Bind(const Drawable& drawable, GLuint posed = 0);
   /// Binds a texture to the active unit; null stands for plain white.
   void Bind(const std::shared_ptr<const Texture>& texture);
 
