@@ -60,7 +60,7 @@ Engine::Camera& ShowAvatarHere() {
 class BareDraw {
  public:
   BareDraw(const Engine::Picture& picture, QSize size, int samples)
-      : viewProjection_(picture.Projection * picture.View), samples_(size, samples) {
+      : viewProjection_(picture.Projection * picture.View), size_(size), samples_(size, samples) {
     std::vector<glm::vec3> vertices;
     std::vector<std::uint32_t> culled, twoSided;
     for (const Engine::Drawable& drawable : picture.Drawables) {
@@ -114,7 +114,7 @@ class BareDraw {
     gl.glDisable(GL_CULL_FACE);
     gl.glDrawElements(GL_TRIANGLES, twoSided_, GL_UNSIGNED_INT, Engine::Gl::AsPointer(std::size_t{4} * culled_));
 
-    const Engine::Gl::Target& resolved = samples_.Resolve();
+    const Engine::Gl::Target& resolved = samples_.Resolve(QRect(QPoint(0, 0), size_));
     resolved.Bind();
     QByteArray pixels(resolved.Size().width() * resolved.Size().height() * 4, Qt::Uninitialized);
     gl.glReadPixels(0, 0, resolved.Size().width(), resolved.Size().height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -123,6 +123,7 @@ class BareDraw {
 
  private:
   glm::mat4 viewProjection_;
+  QSize size_;
   Engine::Gl::SampleBuffer samples_;
   Engine::Gl::Object vertices_{Engine::Gl::Object::Kind::Buffer}, indices_{Engine::Gl::Object::Kind::Buffer};
   GLsizei culled_ = 0, twoSided_ = 0;

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <span>
 #include <vector>
 
 #include <glm/gtc/matrix_access.hpp>
@@ -101,13 +104,48 @@ void Painter::Draw(const Picture& picture, const Target& target, int samples) {
     }
   }
 
+  // Where nothing is drawn, a plain backdrop is all there is, and a clear gives it.
+  const Backdrop& backdrop = picture.Backdrop;
+  const bool plain =
+      backdrop.Top == backdrop.Bottom && backdrop.Glow.A == 0 && target.PixelFormat() == Target::Format::Srgb;
+  const QRect reach = plain ? Reach(picture, pass, target.Size()) : QRect(QPoint(0, 0), target.Size());
+  gl.glEnable(GL_SCISSOR_TEST);
+  gl.glScissor(reach.x(), reach.y(), reach.width(), reach.height());
   samples_->Begin();
   DrawMeshes(picture, pass, false);
   gl.glEnable(GL_BLEND);
   gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl.glDepthMask(GL_FALSE);
   DrawMeshes(picture, pass, true);
-  Finish(picture, samples_->Resolve(), target);
+  Finish(picture, samples_->Resolve(reach), target, reach);
+  gl.glDisable(GL_SCISSOR_TEST);
+  target.SetReach(reach);
+}
+
+QRect Painter::Reach(const Picture& picture, const Pass& pass, QSize size) const {
+  const QRect whole(QPoint(0, 0), size);
+  glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (std::size_t i = 0; i < picture.Drawables.size(); ++i) {
+    const Drawable& drawable = picture.Drawables[i];
+    // Not the mesh's own bounds, which may be stale after its vertices change.
+    const Bounds box = pass.Poses[i] ? pass.Poses[i]->Box : drawable.PosedBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec4 clip =
+          pass.ViewProjection * glm::vec4(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                                          corner & 4 ? box.Max.z : box.Min.z, 1);
+      if (clip.w < 1e-3F) return whole;  // At or behind the eye.
+      const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5F + 0.5F) * glm::vec2(size.width(), size.height());
+      low = glm::min(low, pixel);
+      high = glm::max(high, pixel);
+    }
+  }
+  if (low.x > high.x) return {};
+  // A pixel more on each side, for the samples of a pixel that a triangle only grazes.
+  const QRect reach(QPoint(static_cast<int>(std::floor(std::max(low.x, -1.0F))) - 1,
+                           static_cast<int>(std::floor(std::max(low.y, -1.0F))) - 1),
+                    QPoint(static_cast<int>(std::ceil(std::min(high.x, static_cast<float>(size.width())))) + 1,
+                           static_cast<int>(std::ceil(std::min(high.y, static_cast<float>(size.height())))) + 1));
+  return reach & whole;
 }
 
 void Painter::DrawShadowMap(const Picture& picture, const ShadowView& view, const Pass& main) {
@@ -231,6 +269,7 @@ const Painter::Pose* Painter::PoseOf(const Drawable& drawable, int occurrence) {
                            glm::dot(normal, glm::cross(x, y)));
     posed[count + i] = glm::normalize(turned) * glm::sign(glm::dot(x, glm::cross(y, z)));
   }
+  pose.Box = Bounds::Around(std::span(posed).first(count));
   QOpenGLExtraFunctions& gl = Api();
   gl.glBindBuffer(GL_ARRAY_BUFFER, pose.Vertices.Id());
   gl.glBufferData(GL_ARRAY_BUFFER, std::ssize(posed) * static_cast<GLsizeiptr>(sizeof(glm::vec3)), posed.data(),
@@ -264,7 +303,16 @@ void Painter::SetProperties(QOpenGLShaderProgram& program, const Shader& shader,
   }
 }
 
-void Painter::Finish(const Picture& picture, const Target& scene, const Target& target) {
+void Painter::Finish(const Picture& picture, const Target& scene, const Target& target, const QRect& reach) {
+  QOpenGLExtraFunctions& gl = Api();
+  if (reach != QRect(QPoint(0, 0), target.Size())) {
+    const glm::vec4 behind = picture.Backdrop.Top.Linear();
+    target.Bind();
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glClearColor(behind.r, behind.g, behind.b, behind.a);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+    gl.glEnable(GL_SCISSOR_TEST);
+  }
   const ColorGrading& grading = picture.Grading;
   QOpenGLShaderProgram& program = programs_.UseFinish(Define("GRADED", grading != ColorGrading{}) +
                                                       Define("ENCODE", target.PixelFormat() == Target::Format::Window));
@@ -282,20 +330,49 @@ void Painter::Finish(const Picture& picture, const Target& scene, const Target& 
 void Painter::Blit(const Target& source, const Target& destination, const Material& material, const Inputs& inputs) {
   Api().glActiveTexture(GL_TEXTURE0 + kMainUnit);
   Api().glBindTexture(GL_TEXTURE_2D, source.Texture());
-  Cover(destination, material, Define("FLIPPED_MAP"), inputs);
+  Cover(destination, material, Define("FLIPPED_MAP"), inputs, &source);
 }
 
 void Painter::Blit(const std::shared_ptr<const Texture>& source, const Target& destination, const Material& material) {
   Api().glActiveTexture(GL_TEXTURE0 + kMainUnit);
   uploads_.Bind(source);
-  Cover(destination, material, Define("BASE_MAP"), {});
+  Cover(destination, material, Define("BASE_MAP"), {}, nullptr);
 }
 
 void Painter::Cover(const Target& destination, const Material& material, const QByteArray& defines,
-                    const Inputs& inputs) {
+                    const Inputs& inputs, const Target* source) {
+  QOpenGLExtraFunctions& gl = Api();
   const Shader& shader = FindShader(material.ShaderName());
   SetProperties(programs_.Use(shader, Define("SCREEN") + DefineLights(0, 0) + defines), shader, material, inputs);
-  CoverTarget(destination);
+  const QRect whole(QPoint(0, 0), destination.Size());
+  QRect reach = whole;
+  if (source && shader.Pointwise) {
+    reach = source->Size() == destination.Size() ? source->Reach() : whole;
+    for (const auto& [name, input] : inputs) reach |= input->Size() == destination.Size() ? input->Reach() : whole;
+  }
+  const std::array corners{whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()};
+  const auto* outside = std::ranges::find_if(corners, [&reach](QPoint corner) { return !reach.contains(corner); });
+  if (outside != corners.end()) {
+    // Where every image that a pointwise shader reads holds one colour, so does what it gives: one pixel of that is
+    // drawn, and cleared all over.
+    gl.glEnable(GL_SCISSOR_TEST);
+    gl.glScissor(outside->x(), outside->y(), 1, 1);
+    CoverTarget(destination);
+    std::array<GLubyte, 4> bytes{};
+    gl.glReadPixels(outside->x(), outside->y(), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    const Color pixel{bytes[0] / 255.0F, bytes[1] / 255.0F, bytes[2] / 255.0F, bytes[3] / 255.0F};
+    const glm::vec4 clear = destination.PixelFormat() == Target::Format::Srgb
+                                ? pixel.Linear()
+                                : glm::vec4(pixel.R, pixel.G, pixel.B, pixel.A);
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glClearColor(clear.r, clear.g, clear.b, clear.a);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+    gl.glEnable(GL_SCISSOR_TEST);
+    gl.glScissor(reach.x(), reach.y(), reach.width(), reach.height());
+  }
+  if (!reach.isEmpty()) CoverTarget(destination);
+  gl.glDisable(GL_SCISSOR_TEST);
+  destination.SetReach(reach);
   uploads_.DropUnused();
 }
 

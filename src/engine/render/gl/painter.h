@@ -39,6 +39,7 @@ class Painter {
     std::uint32_t Revision = 0;
     std::vector<glm::mat4> ToWorld;
     Object Vertices{Object::Kind::Buffer};  // The positions, then the normals.
+    Bounds Box;                             // Around the positions.
   };
 
   /// What all meshes of one pass share.
@@ -54,8 +55,12 @@ class Painter {
   void DrawShadowMap(const Picture& picture, const ShadowView& view, const Pass& main);
   void DrawMeshes(const Picture& picture, const Pass& pass, bool transparent);
   void DrawSubMesh(const Drawable& drawable, std::size_t index, const Material& material, const Pass& pass);
-  void Finish(const Picture& picture, const Target& scene, const Target& target);
-  void Cover(const Target& destination, const Material& material, const QByteArray& defines, const Inputs& inputs);
+  /// The pixels of the target, bottom row first, that the picture's meshes may touch.
+  QRect Reach(const Picture& picture, const Pass& pass, QSize size) const;
+  void Finish(const Picture& picture, const Target& scene, const Target& target, const QRect& reach);
+  /// Covers `destination`. With a pointwise shader, only the reach of `source` and `inputs` is drawn.
+  void Cover(const Target& destination, const Material& material, const QByteArray& defines, const Inputs& inputs,
+             const Target* source);
   void BindBones(const Drawable& drawable);
   /// Skins the drawable unless the pose is the one last drawn. `occurrence` tells apart drawables of one mesh.
   const Pose* PoseOf(const Drawable& drawable, int occurrence);
