@@ -278,7 +278,7 @@ const Painter::Pose* Painter::PoseOf(const Drawable& drawable, int occurrence) {
 }
 
 void Painter::SetProperties(QOpenGLShaderProgram& program, const Shader& shader, const Material& material,
-                            const Inputs& inputs) {
+                            const Inputs& inputs, bool onMesh) {
   program.setUniformValue("uShadowMap", kShadowUnit);
   GLint unit = kFirstPropertyUnit;
   for (const auto& [name, fallback] : shader.Properties) {
@@ -296,7 +296,7 @@ void Painter::SetProperties(QOpenGLShaderProgram& program, const Shader& shader,
       if (const auto input = std::ranges::find(inputs, name, &Inputs::value_type::first); input != inputs.end()) {
         Api().glBindTexture(GL_TEXTURE_2D, input->second->Texture());
       } else {
-        uploads_.Bind(material.GetTexture(name));
+        uploads_.Bind(material.GetTexture(name), onMesh);
       }
       program.setUniformValue(uniform, unit++);
     }
@@ -335,7 +335,7 @@ void Painter::Blit(const Target& source, const Target& destination, const Materi
 
 void Painter::Blit(const std::shared_ptr<const Texture>& source, const Target& destination, const Material& material) {
   Api().glActiveTexture(GL_TEXTURE0 + kMainUnit);
-  uploads_.Bind(source);
+  uploads_.Bind(source, false);
   Cover(destination, material, Define("BASE_MAP"), {}, nullptr);
 }
 
@@ -343,7 +343,8 @@ void Painter::Cover(const Target& destination, const Material& material, const Q
                     const Inputs& inputs, const Target* source) {
   QOpenGLExtraFunctions& gl = Api();
   const Shader& shader = FindShader(material.ShaderName());
-  SetProperties(programs_.Use(shader, Define("SCREEN") + DefineLights(0, 0) + defines), shader, material, inputs);
+  SetProperties(programs_.Use(shader, Define("SCREEN") + DefineLights(0, 0) + defines), shader, material, inputs,
+                false);
   const QRect whole(QPoint(0, 0), destination.Size());
   QRect reach = whole;
   if (source && shader.Pointwise) {

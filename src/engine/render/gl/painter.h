@@ -64,8 +64,9 @@ class Painter {
   void BindBones(const Drawable& drawable);
   /// Skins the drawable unless the pose is the one last drawn. `occurrence` tells apart drawables of one mesh.
   const Pose* PoseOf(const Drawable& drawable, int occurrence);
+  /// `onMesh` is false for a pass that covers a target.
   void SetProperties(QOpenGLShaderProgram& program, const Shader& shader, const Material& material,
-                     const Inputs& inputs = {});
+                     const Inputs& inputs = {}, bool onMesh = true);
 
   Programs programs_;
   Uploads uploads_;
