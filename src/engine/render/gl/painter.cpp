@@ -79,14 +79,17 @@ Painter& Painter::Instance() {
 }
 
 std::size_t Painter::DropUnused() {
-  if (!ThePainter()) return 0;
-  std::erase_if(ThePainter()->poses_, [](const auto& entry) { return entry.second.Mesh.expired(); });
-  return ThePainter()->uploads_.DropUnused();
+  return ThePainter() ? ThePainter()->DropUnusedCopies() : 0;
+}
+
+std::size_t Painter::DropUnusedCopies() {
+  std::erase_if(poses_, [](const auto& entry) { return entry.second.Mesh.expired(); });
+  return uploads_.DropUnused();
 }
 
 void Painter::Draw(const Picture& picture, const Target& target, int samples) {
   QOpenGLExtraFunctions& gl = Api();
-  uploads_.DropUnused();
+  DropUnusedCopies();
   if (!samples_ || !samples_->Suits(target.Size(), samples)) samples_.emplace(target.Size(), samples);
 
   Pass pass{picture.Projection * picture.View, glm::inverse(picture.View)[3], Lighting(picture.Lamps), {}};

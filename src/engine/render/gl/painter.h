@@ -52,6 +52,8 @@ class Painter {
     std::vector<const Pose*> Poses;
   };
 
+  /// Frees the copies and poses of meshes and textures that are gone.
+  std::size_t DropUnusedCopies();
   void DrawShadowMap(const Picture& picture, const ShadowView& view, const Pass& main);
   void DrawMeshes(const Picture& picture, const Pass& pass, bool transparent);
   void DrawSubMesh(const Drawable& drawable, std::size_t index, const Material& material, const Pass& pass);
