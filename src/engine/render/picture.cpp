@@ -2,7 +2,7 @@
 
 namespace Kivos::Engine {
 
-Bounds Drawable::PosedBounds(const glm::mat4& fromWorld) const {
+std::vector<glm::vec3> Drawable::PosedVertices(const glm::mat4& fromWorld) const {
   std::vector<glm::mat4> bones = ToWorld;
   for (glm::mat4& bone : bones) bone = fromWorld * bone;
 
@@ -19,7 +19,7 @@ Bounds Drawable::PosedBounds(const glm::mat4& fromWorld) const {
       if (weight != 0) points[i] += weight * glm::vec3(bones.at(Mesh->BoneIndices[i][k]) * rest);
     }
   }
-  return Bounds::Around(points);
+  return points;
 }
 
 }  // namespace Kivos::Engine

@@ -29,8 +29,12 @@ struct Drawable {
   bool CastsShadows = true;
   bool ReceivesShadows = true;
 
-  /// The box around the morphed and skinned vertices, in the space that `fromWorld` leads to.
-  Bounds PosedBounds(const glm::mat4& fromWorld = glm::mat4(1)) const;
+  /// The morphed and skinned vertices, in the space that `fromWorld` leads to.
+  std::vector<glm::vec3> PosedVertices(const glm::mat4& fromWorld = glm::mat4(1)) const;
+  /// The box around them.
+  Bounds PosedBounds(const glm::mat4& fromWorld = glm::mat4(1)) const {
+    return Bounds::Around(PosedVertices(fromWorld));
+  }
 
   bool operator==(const Drawable&) const = default;
 };

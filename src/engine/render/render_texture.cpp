@@ -43,9 +43,12 @@ const Gl::Target& RenderTexture::Blank() {
   return *target_;
 }
 
-void Blit(RenderTexture& source, RenderTexture& destination, const Material& material) {
+void Blit(RenderTexture& source, RenderTexture& destination, const Material& material,
+          const std::vector<std::pair<QString, RenderTexture*>>& inputs) {
   const Gl::Target& drawn = source.Drawn();
-  Gl::Painter::Instance().Blit(drawn, destination.Blank(), material);
+  Gl::Painter::Inputs drawnInputs;
+  for (const auto& [name, input] : inputs) drawnInputs.emplace_back(name, &input->Drawn());
+  Gl::Painter::Instance().Blit(drawn, destination.Blank(), material, drawnInputs);
 }
 
 void Blit(const std::shared_ptr<const Texture>& source, RenderTexture& destination, const Material& material) {

@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/render/picture.h"
 
@@ -46,7 +49,8 @@ class RenderTexture {
   bool IsCreated() const { return target_ || waiting_; }
 
  private:
-  friend void Blit(RenderTexture& source, RenderTexture& destination, const Material& material);
+  friend void Blit(RenderTexture& source, RenderTexture& destination, const Material& material,
+                   const std::vector<std::pair<QString, RenderTexture*>>& inputs);
   friend void Blit(const std::shared_ptr<const Texture>& source, RenderTexture& destination, const Material& material);
 
   const Gl::Target& Drawn();
@@ -59,7 +63,10 @@ class RenderTexture {
 };
 
 /// Fills `destination` with another image, `source`, drawn through `material`, whose main texture it stands in for.
-void Blit(RenderTexture& source, RenderTexture& destination, const Material& material);
+/// Each of `inputs` stands in for the texture property of its name. They stay on the device, laid out as the source is,
+/// so that their pixels line up with its own; none may be `destination`.
+void Blit(RenderTexture& source, RenderTexture& destination, const Material& material,
+          const std::vector<std::pair<QString, RenderTexture*>>& inputs = {});
 void Blit(const std::shared_ptr<const Texture>& source, RenderTexture& destination, const Material& material);
 
 }  // namespace Kivos::Engine

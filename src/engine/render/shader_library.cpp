@@ -66,10 +66,10 @@ std::vector<Shader> BuiltInShaders() {
         {"_ParallaxStrength", 0.3F},
         {"_Smoothness", 0.9F},
         {"_ReflectiveSpecAmount", 0.5F}}},
-      {ShaderNames::Unlit, Gl::Glsl::kUnlit, {{"_BaseColor", white}, {"_Cutoff", 0.0F}}},
+      {ShaderNames::Unlit, Gl::Glsl::kUnlit, {{"_BaseColor", white}, {"_Cutoff", 0.0F}}, true},
       {ShaderNames::GroundShadow, Gl::Glsl::kGroundShadow, {{"_BaseColor", rgb(0x2c1850, 0.58F)}, {"_Transparent", 1}}},
-      {ShaderNames::AlphaStream, Gl::Glsl::kAlphaStream, {}},
-      {ShaderNames::AlphaCombine, Gl::Glsl::kAlphaCombine, {{"_Alpha", none}}},
+      {ShaderNames::AlphaStream, Gl::Glsl::kAlphaStream, {}, true},
+      {ShaderNames::AlphaCombine, Gl::Glsl::kAlphaCombine, {{"_Alpha", none}}, true},
   };
 }
 

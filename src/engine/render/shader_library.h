@@ -17,6 +17,8 @@ struct Shader {
   QString Name;
   const char* Source;  ///< GLSL that defines `vec4 Paint()`: linear light with straight alpha.
   std::vector<ShaderProperty> Properties;
+  /// Whether a pixel's colour follows from the texels sampled there alone, and not from where it lies.
+  bool Pointwise = false;
 };
 
 /// The shader of that name, or `ShaderNames::Lit` when there is none.

@@ -12,7 +12,7 @@ inline constexpr char GroundShadow[] = "Kivos/Ground Shadow";
 
 /// For `Blit`: the source's alpha in all four channels.
 inline constexpr char AlphaStream[] = "Kivos/Alpha Stream";
-/// For `Blit`: the source's colour with the alpha of the texture "_Alpha".
+/// For `Blit`: the source's colour with the alpha of the texture "_Alpha", which is laid out as the source is.
 inline constexpr char AlphaCombine[] = "Kivos/Alpha Combine";
 
 }  // namespace Kivos::Engine::ShaderNames

@@ -89,21 +89,26 @@ QImage FrameGrabber::GetCameraOutTexture() const {
 }
 
 QImage FrameGrabber::GetAlphaCaptureTexture() {
-  Blit(*Renderer().AlphaCaptureRT, ScratchTarget(), Renderer().AlphaStreamMat);
-  return ScratchTarget().ReadPixels();
+  return StreamedAlpha().ReadPixels();
 }
 
+Engine::RenderTexture& FrameGrabber::StreamedAlpha() {
+  Engine::RenderTexture& alpha = ScratchTarget(alphaTarget_);
+  Blit(*Renderer().AlphaCaptureRT, alpha, Renderer().AlphaStreamMat);
+  return alpha;
+}
+
+// The two are joined where they are drawn, so that neither is read back on its own.
 QImage FrameGrabber::GetTransparentOutputTexture() {
-  Engine::Material combine = Renderer().AlphaCaptureMat;
-  combine.SetTexture("_Alpha", std::make_shared<Engine::Texture>(GetAlphaCaptureTexture()));
-  Blit(*Renderer().CaptureCameraOutRT, ScratchTarget(), combine);
-  return ScratchTarget().ReadPixels();
+  Engine::RenderTexture& combined = ScratchTarget(combinedTarget_);
+  Blit(*Renderer().CaptureCameraOutRT, combined, Renderer().AlphaCaptureMat, {{"_Alpha", &StreamedAlpha()}});
+  return combined.ReadPixels();
 }
 
-Engine::RenderTexture& FrameGrabber::ScratchTarget() {
+Engine::RenderTexture& FrameGrabber::ScratchTarget(std::unique_ptr<Engine::RenderTexture>& target) const {
   const QSize size = Renderer().CaptureCameraOutRT->Size();
-  if (!scratchTarget_ || scratchTarget_->Size() != size) scratchTarget_ = std::make_unique<Engine::RenderTexture>(size);
-  return *scratchTarget_;
+  if (!target || target->Size() != size) target = std::make_unique<Engine::RenderTexture>(size);
+  return *target;
 }
 
 void FrameGrabber::Keep(const QString& name, QImage pixels) {

@@ -50,7 +50,9 @@ class FrameGrabber : public QObject {
   QImage GetCameraOutTexture() const;
   QImage GetAlphaCaptureTexture();
   QImage GetTransparentOutputTexture();
-  Engine::RenderTexture& ScratchTarget();
+  /// Draws the alpha target through the alpha stream material.
+  Engine::RenderTexture& StreamedAlpha();
+  Engine::RenderTexture& ScratchTarget(std::unique_ptr<Engine::RenderTexture>& target) const;
 
   void Keep(const QString& name, QImage pixels);
   Task<> WriteKeptImages();
@@ -62,7 +64,7 @@ class FrameGrabber : public QObject {
   int frame_ = 0;
   std::vector<NamedImage> kept_;
   qsizetype keptBytes_ = 0;
-  std::unique_ptr<Engine::RenderTexture> scratchTarget_;
+  std::unique_ptr<Engine::RenderTexture> alphaTarget_, combinedTarget_;
 };
 
 }  // namespace Kivos::Server

@@ -106,17 +106,28 @@ TEST_F(CameraTest, BlitsJoinOneImagesColourToAnothersAlphaTheRightWayUp) {
   Camera.SetBackgroundColor({0, 0, 0, 0});
   Show(Rectangle({-1, 0}, {1, 1}), Flat(0xffffff));
   StepFrames();
-  RenderTexture scratch({100, 100});
-  Blit(*Camera.TargetTexture, scratch, Material(ShaderNames::AlphaStream));
-  Material combine(ShaderNames::AlphaCombine);
-  combine.SetTexture("_Alpha", std::make_shared<Texture>(scratch.ReadPixels()));
+  RenderTexture alpha({100, 100});
+  Blit(*Camera.TargetTexture, alpha, Material(ShaderNames::AlphaStream));
 
   QImage ramp(100, 100, QImage::Format_ARGB32);
   for (int i = 0; i < 100 * 100; ++i) ramp.setPixel(i % 100, i / 100, qRgb(i % 100, 100 + i / 100, 255));
-  Blit(std::make_shared<Texture>(ramp), scratch, combine);
+  const auto expectJoined = [](RenderTexture& joined) {
+    const QImage pixels = joined.ReadPixels();
+    for (int i = 0; i < 100; ++i) ASSERT_THAT(pixels.pixel(i, i), IsColor(qRgba(i, 100 + i, 255, i < 50 ? 255 : 0)));
+  };
 
-  const QImage joined = scratch.ReadPixels();
-  for (int i = 0; i < 100; ++i) ASSERT_THAT(joined.pixel(i, i), IsColor(qRgba(i, 100 + i, 255, i < 50 ? 255 : 0)));
+  // From images read back,
+  RenderTexture joined({100, 100});
+  Material combine(ShaderNames::AlphaCombine);
+  combine.SetTexture("_Alpha", std::make_shared<Texture>(alpha.ReadPixels()));
+  Blit(std::make_shared<Texture>(ramp), joined, combine);
+  expectJoined(joined);
+
+  // and where both are drawn.
+  RenderTexture colour({100, 100});
+  Blit(std::make_shared<Texture>(ramp), colour, Material(ShaderNames::Unlit));
+  Blit(colour, joined, Material(ShaderNames::AlphaCombine), {{"_Alpha", &alpha}});
+  expectJoined(joined);
 }
 
 TEST_F(CameraTest, AReleasedTargetIsEmptyUntilItIsDrawnIntoAgain) {

@@ -20,6 +20,10 @@ out vec2 vUv;
 out vec4 vColor;
 
 void main() {
+#ifdef POSED
+  vPosition = aPosition;
+  vNormal = aNormal;
+#else
 #ifdef SKINNED
   mat3x4 toWorld = uBones[aBones.x] * aWeights.x + uBones[aBones.y] * aWeights.y +
                    uBones[aBones.z] * aWeights.z + uBones[aBones.w] * aWeights.w;
@@ -30,6 +34,7 @@ void main() {
   // The cofactors keep normals true under a bone that squashes, as a blinking eye's does.
   vec3 x = toWorld[0].xyz, y = toWorld[1].xyz, z = toWorld[2].xyz;
   vNormal = normalize(aNormal * mat3(cross(y, z), cross(z, x), cross(x, y))) * sign(dot(x, cross(y, z)));
+#endif
   vUv = aUv;
   vColor = aColor;
   gl_Position = uViewProjection * vec4(vPosition, 1.0);
@@ -68,11 +73,18 @@ uniform highp sampler2DShadow uShadowMap;
 uniform mat4 uToShadowMap;
 uniform vec2 uShadowReach;  // The blur's radius on the map, and the same in metres.
 
+// Where the main texture is sampled, and any other that is laid out as it is.
+vec2 MapUv() {
+#ifdef FLIPPED_MAP
+  return vec2(vUv.x, 1.0 - vUv.y);
+#else
+  return vUv;
+#endif
+}
+
 vec4 BaseMap() {
-#if defined(FLIPPED_MAP)
-  return texture(_BaseMap, vec2(vUv.x, 1.0 - vUv.y));
-#elif defined(BASE_MAP)
-  return texture(_BaseMap, vUv);
+#if defined(FLIPPED_MAP) || defined(BASE_MAP)
+  return texture(_BaseMap, MapUv());
 #else
   return vec4(1.0);
 #endif

@@ -129,7 +129,7 @@ vec4 Paint() {
 
 const char* const kAlphaCombine = R"(
 vec4 Paint() {
-  return vec4(BaseMap().rgb, texture(_Alpha, vUv).a);
+  return vec4(BaseMap().rgb, texture(_Alpha, MapUv()).a);
 }
 )";
 

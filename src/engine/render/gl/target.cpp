@@ -89,14 +89,13 @@ void SampleBuffer::Begin() const {
   gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-const Target& SampleBuffer::Resolve() const {
+const Target& SampleBuffer::Resolve(const QRect& area) const {
   if (framebuffer_.Id() == 0) return resolved_;
   QOpenGLExtraFunctions& gl = Api();
-  const int width = resolved_.Size().width();
-  const int height = resolved_.Size().height();
+  const int left = area.left(), bottom = area.top(), right = area.right() + 1, top = area.bottom() + 1;
   gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
   gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.Framebuffer());
-  gl.glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  gl.glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   return resolved_;
 }
 

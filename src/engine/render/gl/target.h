@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include "engine/render/gl/context.h"
@@ -28,6 +29,9 @@ class Target {
 
   /// Sends what is drawn next into all of this target.
   void Bind() const;
+  /// The pixels, bottom row first, outside which the target holds one colour. Painting sets it.
+  const QRect& Reach() const { return reach_; }
+  void SetReach(const QRect& reach) const { reach_ = reach & QRect(QPoint(0, 0), size_); }
   /// Top row first.
   QImage Read() const;
 
@@ -36,6 +40,7 @@ class Target {
   Format format_;
   Object texture_{Object::Kind::Texture};
   Object framebuffer_{Object::Kind::Framebuffer};
+  mutable QRect reach_{QPoint(0, 0), size_};  // What was drawn last: not part of the target's state as a texture.
 };
 
 /// The multisampled colour and depth in which a scene is drawn, before it is finished into a target.
@@ -45,10 +50,10 @@ class SampleBuffer {
   SampleBuffer(QSize size, int samples);
 
   bool Suits(QSize size, int samples) const { return resolved_.Size() == size && samples_ == samples; }
-  /// Binds the buffer and clears it to transparent black.
+  /// Binds the buffer and clears it to transparent black, within the scissor box where its test is on.
   void Begin() const;
-  /// Averages the samples of each pixel.
-  const Target& Resolve() const;
+  /// Averages the samples of each pixel of `area`.
+  const Target& Resolve(const QRect& area) const;
 
  private:
   int samples_;

@@ -50,8 +50,7 @@ Object UploadTexture(const Texture& texture) {
   gl.glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(image.bytesPerLine() / 4));
   gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                   image.constBits());
-  gl.glGenerateMipmap(GL_TEXTURE_2D);
-  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(texture.Wrap()));
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(texture.Wrap()));
   return copy;
@@ -73,7 +72,7 @@ Uploads::MeshCopy Uploads::Upload(const Mesh& mesh) {
   return copy;
 }
 
-const std::vector<std::size_t>& Uploads::Bind(const Drawable& drawable) {
+const std::vector<std::size_t>& Uploads::Bind(const Drawable& drawable, GLuint posed) {
   const Mesh& mesh = *drawable.Mesh;
   MeshCopy& copy = meshes_[drawable.Mesh][&mesh];
   if (copy.Vertices.Id() == 0 || copy.Revision != mesh.Revision || copy.SubMeshes.size() != mesh.SubMeshes.size()) {
@@ -105,26 +104,41 @@ const std::vector<std::size_t>& Uploads::Bind(const Drawable& drawable) {
       gl.glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, 0, offset);
     }
   };
-  point(kPosition, *shape, 3, true, {});
-  point(kNormal, *shape, 3, !mesh.Normals.empty(), {0, 0, 1, 0});
+  if (posed != 0) {
+    gl.glBindBuffer(GL_ARRAY_BUFFER, posed);
+    for (const Attribute attribute : {kPosition, kNormal}) {
+      gl.glEnableVertexAttribArray(attribute);
+      gl.glVertexAttribPointer(attribute, 3, GL_FLOAT, GL_FALSE, 0,
+                               AsPointer(attribute == kNormal ? mesh.Vertices.size() * sizeof(glm::vec3) : 0));
+    }
+  } else {
+    point(kPosition, *shape, 3, true, {});
+    point(kNormal, *shape, 3, !mesh.Normals.empty(), {0, 0, 1, 0});
+  }
   point(kUv, copy, 2, !mesh.Uvs.empty(), {});
   point(kColor, copy, 4, !mesh.Colors.empty(), glm::vec4(1));
-  point(kBones, copy, 4, drawable.Skinned, {});
-  point(kWeights, copy, 4, drawable.Skinned, {});
+  point(kBones, copy, 4, drawable.Skinned && posed == 0, {});
+  point(kWeights, copy, 4, drawable.Skinned && posed == 0, {});
   gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.Indices.Id());
   return copy.SubMeshes;
 }
 
-void Uploads::Bind(const std::shared_ptr<const Texture>& texture) {
+void Uploads::Bind(const std::shared_ptr<const Texture>& texture, bool onMesh) {
   if (!white_) {
     QImage pixel(1, 1, QImage::Format_RGBA8888);
     pixel.fill(Qt::white);
     white_ = std::make_shared<Texture>(pixel);
   }
   const std::shared_ptr<const Texture>& shown = texture && !texture->Image().isNull() ? texture : white_;
-  Object& copy = textures_[shown][shown.get()];
-  if (copy.Id() == 0) copy = UploadTexture(*shown);
-  Api().glBindTexture(GL_TEXTURE_2D, copy.Id());
+  TextureCopy& copy = textures_[shown][shown.get()];
+  if (copy.Pixels.Id() == 0) copy = {UploadTexture(*shown), false};
+  QOpenGLExtraFunctions& gl = Api();
+  gl.glBindTexture(GL_TEXTURE_2D, copy.Pixels.Id());
+  if (onMesh && !copy.Mipmapped) {
+    gl.glGenerateMipmap(GL_TEXTURE_2D);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    copy.Mipmapped = true;
+  }
 }
 
 std::size_t Uploads::DropUnused() {

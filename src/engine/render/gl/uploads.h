@@ -18,10 +18,12 @@ enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kBones, kWeights, kAt
 class Uploads {
  public:
   /// Points the vertex attributes and the index buffer at a drawable's mesh. Gives, for each sub-mesh, the byte offset
-  /// of its indices. Throws `Error` for a mesh that is not valid.
-  const std::vector<std::size_t>& Bind(const Drawable& drawable);
-  /// Binds a texture to the active unit; null stands for plain white.
-  void Bind(const std::shared_ptr<const Texture>& texture);
+  /// of its indices. Throws `Error` for a mesh that is not valid. `posed` is a buffer of the mesh's positions, then its
+  /// normals, already skinned; they take the place of the mesh's own and of its bones.
+  const std::vector<std::size_t>& Bind(const Drawable& drawable, GLuint posed = 0);
+  /// Binds a texture to the active unit; null stands for plain white. A texture that only covers a target, pixel for
+  /// pixel, is never shrunk and needs no mip chain; one on a mesh gets one.
+  void Bind(const std::shared_ptr<const Texture>& texture, bool onMesh = true);
 
   /// Gives the number of copies freed.
   std::size_t DropUnused();
@@ -40,7 +42,11 @@ class Uploads {
 
   Copies<Mesh, MeshCopy> meshes_;
   Copies<MorphedVertices, MeshCopy> morphs_;
-  Copies<Texture, Object> textures_;
+  struct TextureCopy {
+    Object Pixels;
+    bool Mipmapped = false;
+  };
+  Copies<Texture, TextureCopy> textures_;
   std::shared_ptr<const Texture> white_;
 };
 
