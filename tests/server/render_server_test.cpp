@@ -233,7 +233,7 @@ TEST_F(RenderServerTest, TheHostCanClearTheCacheAndShutItDown) {
 
 TEST_F(RenderServerTest, AWebPageCannotDriveItAndARequestCannotForgeALogLine) {
   const auto post = [&](const QByteArray& origin) {
-    Testing::LineClient client(host_.HttpPort());
+    Testing::LineClient client(host_->HttpPort());
     client.Send("POST /application HTTP/1.1\r\nHost: localhost\r\nOrigin: " + origin +
                 "\r\nContent-Type: text/plain\r\nContent-Length: 8\r\n\r\nshutdown");
     return client.ReadLine();
@@ -241,12 +241,12 @@ TEST_F(RenderServerTest, AWebPageCannotDriveItAndARequestCannotForgeALogLine) {
   for (const char* origin : {"http://elsewhere.example", "null", "http://127.0.0.1.example"}) {
     EXPECT_EQ(post(origin), "HTTP/1.1 403 Cross-Origin Request Refused") << origin;
   }
-  EXPECT_EQ(host_.Post("a%0D%0Akivos:%20forged", ""), "HTTP/1.1 400 Unsupported Route: a??kivos: forged");
-  EXPECT_EQ(host_.Process().WaitForOutput("Unsupported Route: ([^\n]*)\n"), R"(a\r\nkivos: forged)");
+  EXPECT_EQ(host_->Post("a%0D%0Akivos:%20forged", ""), "HTTP/1.1 400 Unsupported Route: a??kivos: forged");
+  EXPECT_EQ(host_->Process().WaitForOutput("Unsupported Route: ([^\n]*)\n"), R"(a\r\nkivos: forged)");
   Expect("avatar-definition", female_, kLoaded);
 
   EXPECT_EQ(post("http://localhost:8080"), "HTTP/1.1 200 OK");
-  EXPECT_EQ(host_.Process().WaitForExit(), 0);
+  EXPECT_EQ(host_->Process().WaitForExit(), 0);
 }
 
 TEST_F(RenderServerTest, MixedJobsGiveTheSamePicturesInFlatMemory) {
