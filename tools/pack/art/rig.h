@@ -7,8 +7,8 @@ namespace Kivos::Pack {
 
 struct Figure;
 
-/// How a piece follows the skeleton. Weights are a smooth function of place alone, so that skin and every layer of
-/// cloth over it move alike.
+/// How a piece follows the skeleton. Weights are a smooth function of place, and cloth takes those of the skin under
+/// it, so that skin and every layer of cloth over it move alike.
 enum class Rig {
   Skin,
   Cloth,  ///< As the skin under it moves, but a collar does not turn with the head.
