@@ -81,6 +81,18 @@ class DeformationPictures : public AvatarTest, public testing::WithParamInterfac
     return pokes;
   }
 
+  /// The pixels of the sunny hoodie's yellow in the upper three fifths of a picture, above the knees and the wellies.
+  static int SunnyYellowAboveTheKnees(const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height() * 3 / 5; ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor pixel = picture.pixelColor(x, y);
+        count += pixel.red() > 150 && pixel.green() > 0.72 * pixel.red() && pixel.blue() < 0.55 * pixel.green();
+      }
+    }
+    return count;
+  }
+
   static int Total(const std::vector<Poke>& pokes, int Poke::* count = &Poke::Outside) {
     int total = 0;
     for (const Poke& poke : pokes) total += poke.*count;
@@ -196,6 +208,7 @@ TEST_P(DeformationPictures, InnerGarmentsPokeThroughOnlyWithoutDeformation) {
     QPainter painter(&sheet);
     std::array<int, 2> poking{};
     std::array<int, 2> posed{};
+    std::array<QImage, 2> backs;
     for (const int on : {0, 1}) {
       Context().ResolveCollisions = on == 1;
       Load(GetParam(), outfit);
@@ -203,12 +216,22 @@ TEST_P(DeformationPictures, InnerGarmentsPokeThroughOnlyWithoutDeformation) {
       const std::vector<Poke> pokes = MeasurePokes();
       poking.at(on) = Total(pokes);
       posed.at(on) = Total(pokes, &Poke::OutsidePosed);
-      for (int view = 0; view < std::ssize(kViews); ++view)
-        painter.drawImage(view * kCell.width(), on * kCell.height(), Shoot(kViews.at(view)));
+      for (int view = 0; view < std::ssize(kViews); ++view) {
+        const QImage picture = Shoot(kViews.at(view));
+        painter.drawImage(view * kCell.width(), on * kCell.height(), picture);
+        if (kViews.at(view) == 180) backs.at(on) = picture;
+      }
     }
     EXPECT_GT(poking[0], 50) << name;
     EXPECT_LE(poking[1], kMostVerticesOutside) << name;
     EXPECT_LE(posed[1], kMostVerticesOutside) << name << ", posed";
+    // The puffer's sleeves and collar cover the sunny hoodie, so from behind, once deformed, not one pixel of it may
+    // show: neither the hood nor a sliver at the armpits, where the arms hang closer to the body than they were
+    // modelled.
+    if (outfit.contains("jacket-0036-puffer_skin0000") && outfit.contains("hoodie-0030-pullover_skin0000")) {
+      EXPECT_GT(SunnyYellowAboveTheKnees(backs[0]), 1000) << name << ", the hood from behind";
+      EXPECT_EQ(SunnyYellowAboveTheKnees(backs[1]), 0) << name << ", from behind";
+    }
     if (const QString folder = qEnvironmentVariable("KIVOS_SCREENS_DIR"); !folder.isEmpty()) {
       EXPECT_TRUE(sheet.save(QString("%1/deformation-%2-%3.png").arg(folder, GetParam()).arg(index + 1)));
     }
