@@ -89,8 +89,10 @@ void BindBody(Shares& shares, vec3 p, Rig rig) {
 
 }  // namespace
 
-Binding Bind(const Vertex& vertex, Rig rig) {
-  const vec3 p = vertex.Position;
+Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
+  // Cloth takes the weights of the skin under it. Weighed where it lies, a layer further out would have more of the
+  // arm at the armpit than the one under it, and cut into it as the arm comes down.
+  const vec3 p = rig == Rig::Cloth && body ? Project(body->SkinField(), vertex.Position) : vertex.Position;
   Shares shares(p);
   switch (rig) {
     case Rig::Skin:

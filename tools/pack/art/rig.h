@@ -5,11 +5,13 @@
 
 namespace Kivos::Pack {
 
-/// How a piece follows the skeleton. Weights are a smooth function of place alone, so that skin and every layer of
-/// cloth over it move alike.
+struct Figure;
+
+/// How a piece follows the skeleton. Weights are a smooth function of place, and cloth takes those of the skin under
+/// it, so that skin and every layer of cloth over it move alike.
 enum class Rig {
   Skin,
-  Cloth,  ///< Like the skin, but a collar does not turn with the head.
+  Cloth,  ///< As the skin under it moves, but a collar does not turn with the head.
   Skirt,  ///< Hangs from the hips and is carried by both thighs.
   Trunk,  ///< Bends with the spine alone: bags and hoods.
   Head,
@@ -24,6 +26,7 @@ struct Binding {
   glm::vec4 Weights{0};
 };
 
-Binding Bind(const Vertex& vertex, Rig rig);
+/// `body` is the one that cloth was fitted to, if any.
+Binding Bind(const Vertex& vertex, Rig rig, const Figure* body = nullptr);
 
 }  // namespace Kivos::Pack

@@ -19,12 +19,12 @@ void AppendMorphs(Model& model, const Piece& piece, const Mesh& rest) {
   }
 }
 
-void Append(Model& model, const Piece& piece, vec3 paint) {
+void Append(Model& model, const Piece& piece, vec3 paint, const Figure* body) {
   const Mesh& mesh = piece.Geometry;
   AppendMorphs(model, piece, mesh);
   const auto base = static_cast<std::uint32_t>(model.Positions.size());
   for (const Vertex& vertex : mesh.Vertices) {
-    const Binding binding = Bind(vertex, piece.Follows);
+    const Binding binding = Bind(vertex, piece.Follows, body);
     model.Positions.push_back(vertex.Position);
     model.Normals.push_back(vertex.Normal);
     model.Uvs.push_back(glm::clamp(vertex.Uv, 0.0F, 1.0F));
@@ -89,9 +89,9 @@ std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
       part = parts.insert(part, {name, piece.Material, {}, texture});
     }
     if (printed) {
-      Append(part->Mesh, Unwrapped(piece), vec3(1));
+      Append(part->Mesh, Unwrapped(piece), vec3(1), shape.Body);
     } else {
-      Append(part->Mesh, piece, paints.at(static_cast<int>(piece.Color)));
+      Append(part->Mesh, piece, paints.at(static_cast<int>(piece.Color)), shape.Body);
     }
   }
   for (Part& part : parts) std::ranges::sort(part.Mesh.Morphs, {}, &Morph::Name);

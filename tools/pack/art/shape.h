@@ -34,6 +34,8 @@ struct Shape {
   std::deque<Piece> Pieces;
   /// Negative on the skin that cannot be seen under it. Keep a finger's width clear of its openings.
   Field Covers = nullptr;
+  /// The body that it was fitted to, whose skin weights its cloth takes.
+  const Figure* Body = nullptr;
 
   Piece& Add(Mesh mesh, Paint paint = Paint::Main, Surface material = Surface::Fabric);
   /// A piece of one sRGB colour in every colourway.

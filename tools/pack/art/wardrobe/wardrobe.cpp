@@ -54,7 +54,11 @@ std::vector<bool> Covered(const Model& skin, const Field& covers) {
 
 Wearable Fit(const Design& design, const Colourway& colours, BodyType type) {
   static Memo<std::pair<const Design*, BodyType>, Shape> shapes;
-  const Shape& shape = shapes.Get({&design, type}, [&] { return design.Build(Figure::Of(type)); });
+  const Shape& shape = shapes.Get({&design, type}, [&] {
+    Shape fitted = design.Build(Figure::Of(type));
+    fitted.Body = &Figure::Of(type);
+    return fitted;
+  });
   Wearable wearable = {Finish(shape, colours), {}};
   if (!shape.Covers) return wearable;
   for (const Part& part : BuildBody(type).Parts) {
