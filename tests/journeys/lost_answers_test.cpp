@@ -3,8 +3,6 @@
 
 #include <sys/mount.h>
 
-#include "avatar/uma_kivo_actor.h"
-#include "avatar/uma_map.h"
 #include "platform/purchasing/product.h"
 #include "services/store/closet_manager.h"
 #include "store_journey.h"
@@ -13,12 +11,6 @@ namespace Kivos::Testing {
 namespace {
 
 using enum UI::BuyAssetButtonState;
-
-constexpr auto kUnavailable = "Service unavailable, please try again!";
-
-bool IsWorn(const Services::Model::Asset& asset) {
-  return Context().AvatarDefinitionManager().IsIdle() && Context().UmaMap().Actor()->IsWearingAsset(*asset.Name);
-}
 
 /// The coin packs that the platform's store holds as paid for and not yet handed over.
 std::vector<Platform::Purchasing::Purchase> PendingPacks() {
@@ -80,7 +72,7 @@ TEST_P(LostSaleJourney, AnItemIsPaidForOnce) {
             [&] { return ButtonState() != AddingToCloset || CurrentScreen() != ScreenNames::ProductViewScreen; });
     ASSERT_NE(ButtonState(), Normal) << "Buy is offered again for an item that is paid for";
   } else {
-    EXPECT_EQ(ReadToast(), kUnavailable);
+    EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
     EXPECT_EQ(ButtonState(), Normal);
     WaitForCoins("sheetBalance", "500 coins");
     EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{500}, qsizetype{0}));
@@ -108,7 +100,7 @@ TEST_F(StoreJourney, BuyStaysOffUntilTheBackendCanTellWhetherTheSaleWentThrough)
   Cloud.Drop("GetCloset");
   Cloud.Drop("GetWallet");
   Tap("buyButton");
-  EXPECT_EQ(ReadToast(), kUnavailable);
+  EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
   EXPECT_EQ(ButtonState(), AddingToCloset);
   Advance(10s);
   EXPECT_EQ(ButtonState(), AddingToCloset);
@@ -136,7 +128,7 @@ TEST_P(FailedDepositJourney, TheUserHearsOfItAndThePackWaits) {
   Cloud.Break("DepositCoins", GetParam().fault);
   ChoosePack("Get more coins");
   Tap("Buy for $9.99");
-  EXPECT_EQ(ReadToast(), kUnavailable);
+  EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
   EXPECT_EQ(Coins(), GetParam().coinsInTheWallet);
   EXPECT_EQ(PendingPacks().size(), 1);
   EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
@@ -156,7 +148,7 @@ TEST_F(StoreJourney, ARefusedDepositIsMadeOnceTheBackendTakesIt) {
   Cloud.Fail("DepositCoins");
   ChoosePack("Get more coins");
   Tap("Buy for $9.99");
-  EXPECT_EQ(ReadToast(), kUnavailable);
+  EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
   Cloud.Restore();
 
   Tap("storeClose");
@@ -177,7 +169,7 @@ TEST_F(StoreJourney, AFullDiskRefusesAPackAloudAndLosesNoConfirmation) {
   disk.Fill();
   ChoosePack("Get more coins");
   Tap("Buy for $9.99");
-  EXPECT_EQ(ReadToast(), kUnavailable);
+  EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
   EXPECT_TRUE(Log.Contains("The simulated store cannot sell"));
   EXPECT_EQ(Coins(), 500);
   EXPECT_THAT(PendingPacks(), testing::IsEmpty());

@@ -2,10 +2,13 @@
 
 #include <deque>
 
+#include "avatar/uma_kivo_actor.h"
+#include "avatar/uma_map.h"
 #include "backend/model/asset.h"
 #include "platform/files.h"
 #include "platform/json/json.h"
 #include "support/editor_journey.h"
+#include "ui/framework/popups/failure_message.h"
 #include "ui/framework/widgets/video_player_widget.h"
 #include "ui/store/card/thumbnail_widget.h"
 #include "ui/store/coins/coin_widget.h"
@@ -63,6 +66,19 @@ class StoreJourney : public EditorJourney {
     Tap(title);
     WaitForScreen(ScreenNames::ProductViewScreen);
     WaitFor("the balance", [&] { return Cloud.Requests("GetWallet").size() > balancesRead; });
+  }
+
+  /// Taps Buy while the backend holds the sale's answer, and goes back to the list.
+  void BuyAndLeaveWhileTheSaleIsHeld(const QString& title) {
+    View(title);
+    Cloud.Stall("StoreTransaction");
+    Tap("buyButton");
+    ASSERT_TRUE(Cloud.WaitForRequests("StoreTransaction"));
+    BackToList();
+  }
+
+  static bool IsWorn(const Asset& asset) {
+    return Context().AvatarDefinitionManager().IsIdle() && Context().UmaMap().Actor()->IsWearingAsset(*asset.Name);
   }
 
   void BackToList() {

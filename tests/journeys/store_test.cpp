@@ -1,5 +1,3 @@
-#include "avatar/uma_kivo_actor.h"
-#include "avatar/uma_map.h"
 #include "content/asset_manager.h"
 #include "store_journey.h"
 
@@ -7,12 +5,6 @@ namespace Kivos::Testing {
 namespace {
 
 using enum UI::BuyAssetButtonState;
-
-constexpr auto kUnavailable = "Service unavailable, please try again!";
-
-bool IsWorn(const Services::Model::Asset& asset) {
-  return Context().AvatarDefinitionManager().IsIdle() && Context().UmaMap().Actor()->IsWearingAsset(*asset.Name);
-}
 
 bool IsInTheEditor(const Services::Model::Asset& asset) {
   const auto* listed = Context().AssetManager().GetValidAssetsInSubcategory(asset.Name->section('-', 0, 0));
@@ -137,7 +129,7 @@ TEST_F(StoreJourney, EachRefusedRequestLeavesTheCoinsAndTheClosetRight) {
     SCOPED_TRACE(route);
     Cloud.Fail(route);
     Tap("buyButton");
-    EXPECT_EQ(ReadToast(), kUnavailable);
+    EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
     EXPECT_EQ(ButtonState(), Normal);
     EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{500}, qsizetype{0}));
     Cloud.Restore();
@@ -145,7 +137,7 @@ TEST_F(StoreJourney, EachRefusedRequestLeavesTheCoinsAndTheClosetRight) {
 
   Cloud.Fail("ContentFile");
   Tap("buyButton");
-  EXPECT_EQ(ReadToast(), kUnavailable);
+  EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
   EXPECT_EQ(ButtonState(), UI::BuyAssetButtonState::Owned);
   EXPECT_EQ(Owned(cap), 1);
   WaitForCoins("sheetBalance", "300 coins");
@@ -154,7 +146,7 @@ TEST_F(StoreJourney, EachRefusedRequestLeavesTheCoinsAndTheClosetRight) {
   BackToList();
   View("Unlisted");
   Tap("buyButton");
-  EXPECT_EQ(ReadToast(), kUnavailable);
+  EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
   EXPECT_EQ(ButtonState(), UI::BuyAssetButtonState::Owned);
   EXPECT_EQ(Coins(), 200);
 }
@@ -184,11 +176,7 @@ TEST_F(StoreJourney, APackIsCancelledBoughtAndPaidForJustBeforeACrash) {
 TEST_F(StoreJourney, AnItemPaidForAfterLeavingItsPageStillArrives) {
   const Asset& cap = Offer("Cap", 200);
   GoShopping();
-  View("Cap");
-  Cloud.Stall("StoreTransaction");
-  Tap("buyButton");
-  ASSERT_TRUE(Cloud.WaitForRequests("StoreTransaction"));
-  BackToList();
+  BuyAndLeaveWhileTheSaleIsHeld("Cap");
   View("Cap");
   EXPECT_EQ(ButtonState(), AddingToCloset) << "coming back must not allow a second payment";
   BackToList();
@@ -202,11 +190,7 @@ TEST_F(StoreJourney, AnItemPaidForAfterLeavingItsPageStillArrives) {
 TEST_F(StoreJourney, APaymentThatEndsAfterLeavingTheStoreOnlyFillsTheCloset) {
   const Asset& cap = Offer("Cap", 200);
   GoShopping();
-  View("Cap");
-  Cloud.Stall("StoreTransaction");
-  Tap("buyButton");
-  ASSERT_TRUE(Cloud.WaitForRequests("StoreTransaction"));
-  BackToList();
+  BuyAndLeaveWhileTheSaleIsHeld("Cap");
   Tap("storeClose");
   WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
 
