@@ -15,7 +15,8 @@ const EscapeCase kEscapes[] = {
     {"a\r\nkivos: forged", "a\\r\\nkivos: forged"},
     {"tab\there", "tab\\there"},
     {QString("\x1b[31mred\x7f"), "\\x1b[31mred\\x7f"},
-    {QString("line") + QChar(0x2028) + "para" + QChar(0x2029) + "next" + QChar(0x85), "line\\u2028para\\u2029next\\x85"},
+    {QString("line") + QChar(0x2028) + "para" + QChar(0x2029) + "next" + QChar(0x85),
+     "line\\u2028para\\u2029next\\x85"},
 };
 
 TEST(Log, OutsideTextCanNeitherEndItsLineNorForgeAnother) {
