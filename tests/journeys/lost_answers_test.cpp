@@ -105,6 +105,7 @@ TEST_F(StoreJourney, BuyStaysOffUntilTheBackendCanTellWhetherTheSaleWentThrough)
   Advance(10s);
   EXPECT_EQ(ButtonState(), AddingToCloset);
   EXPECT_TRUE(Shows("errorToast")) << "the message stays while the backend cannot be reached";
+  Picture("store-product-unreachable");
 
   Cloud.Restore("GetCloset");
   Cloud.Restore("GetWallet");
@@ -148,7 +149,9 @@ TEST_F(StoreJourney, ARefusedDepositIsMadeOnceTheBackendTakesIt) {
   Cloud.Fail("DepositCoins");
   ChoosePack("Get more coins");
   Tap("Buy for $9.99");
-  EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
+  EXPECT_EQ(WaitForToast(), UI::kServiceUnavailableMessage);
+  Picture("store-deposit-failed");
+  Advance(3500ms);
   Cloud.Restore();
 
   Tap("storeClose");
