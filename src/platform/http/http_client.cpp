@@ -106,6 +106,34 @@ HttpResponse Collect(QNetworkReply& reply) {
 
 }  // namespace
 
+/// Hands a finished reply's response to the task of its request. Qt may drop a connection on its network thread, so
+/// the connection is by name and holds nothing of ours; the completion goes with the reply, on the reply's thread.
+class ReplyOutcome : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ReplyOutcome(QNetworkReply* reply) : QObject(reply), reply_(reply) {
+    connect(reply, SIGNAL(finished()), this, SLOT(Deliver()));
+  }
+
+  Task<HttpResponse> GetTask() const { return done_.GetTask(); }
+
+ private slots:
+  void Deliver() {
+    std::optional<HttpResponse> response;
+    try {
+      response = Collect(*reply_);
+    } catch (const HttpError&) {
+      done_.Reject(std::current_exception());
+    }
+    if (response) done_.Resolve(std::move(*response));
+  }
+
+ private:
+  QNetworkReply* reply_;
+  Completion<HttpResponse> done_;
+};
+
 HttpClient::HttpClient(QUrl baseAddress) : baseAddress_(std::move(baseAddress)) {
   if (const QCoreApplication* application = QCoreApplication::instance()) moveToThread(application->thread());
 }
@@ -140,24 +168,13 @@ QNetworkReply* HttpClient::Start(const HttpRequest& request) {
 }
 
 Task<HttpResponse> HttpClient::SendAsync(const HttpRequest& request) {
-  Completion<HttpResponse> done;
   try {
-    QNetworkReply* reply = Start(request);
-    Detail::Unseen([&] {
-      connect(reply, &QNetworkReply::finished, this, [reply, done] {
-        std::optional<HttpResponse> response;
-        try {
-          response = Collect(*reply);
-        } catch (const HttpError&) {
-          done.Reject(std::current_exception());
-        }
-        if (response) done.Resolve(std::move(*response));
-      });
-    });
+    return (new ReplyOutcome(Start(request)))->GetTask();
   } catch (const HttpError&) {
-    done.Reject(std::current_exception());
+    Completion<HttpResponse> refused;
+    refused.Reject(std::current_exception());
+    return refused.GetTask();
   }
-  return done.GetTask();
 }
 
 HttpResponse HttpClient::Send(const HttpRequest& request) {
@@ -182,3 +199,5 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
 }
 
 }  // namespace Kivos::Platform
+
+#include "http_client.moc"
