@@ -15,8 +15,9 @@ extern "C" void __tsan_ignore_thread_end();
 /// In other builds these do nothing.
 namespace Kivos::Detail {
 
-/// Runs `make` unseen, for what Qt may destroy on another of its threads: a connection's slot, say, whose last
-/// reference Qt's network thread drops.
+/// Runs `make` unseen, for what Qt allocates in our code and may destroy on another of its threads, such as its
+/// copies of work handed over. Nothing of ours may be destroyed with it: a reply's connection, which Qt's network
+/// thread may drop, holds nothing of ours for that reason (platform/http/http_client.cpp).
 template <class Make>
 void Unseen(Make&& make) {
 #ifdef KIVOS_THREAD_SANITIZER
