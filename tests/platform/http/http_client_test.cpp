@@ -38,6 +38,19 @@ TEST_F(Http, AnErrorStatusIsAResponseAndTheConnectionIsReused) {
   for (const auto& request : Cloud.Requests()) EXPECT_EQ(request.Connection, 1);
 }
 
+// Qt's network thread may let go of a reply's connection last, so nothing of a request's task may live in it. Under
+// the thread sanitizer, sixty rounds catch a task that does every time.
+TEST_F(Http, ManyRequestsAtOnceEachEndOnce) {
+  Cloud.Answer("/thing", 200, "ok");
+  for (int round = 0; round < 60; ++round) {
+    HttpClient fresh(QUrl(Cloud.Url()));
+    std::vector<Task<HttpResponse>> replies;
+    for (int i = 0; i < 50; ++i) replies.push_back(fresh.SendAsync({.Url = QUrl("/thing")}));
+    for (const Task<HttpResponse>& reply : replies) EXPECT_EQ(Await(reply).Body, "ok");
+  }
+  EXPECT_EQ(Cloud.Requests("/thing").size(), 3000U);
+}
+
 TEST_F(Http, ABrokenExchangeFailsAndItsRequestIsNotSentAgain) {
   const HttpRequest get{.Url = QUrl("/thing")};
   for (const bool reused : {true, false}) {
