@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "support/journey.h"
 
 namespace Kivos::Testing {
@@ -11,6 +14,30 @@ class AccountJourney : public Journey {
   static constexpr auto kPassword = "correct-horse-1";
   /// What a toast says of a server that answered with an error.
   static constexpr auto kUnavailable = "Service unavailable, please try again!";
+  static inline const Fault kServerError{.Answer = {500, R"({ "message": "Internal server error" })"}};
+
+  /// A fault of one backend route, and what the toast says of it.
+  struct RouteFault {
+    const char* Route;
+    Fault Break;
+    QString Toast;
+  };
+
+  /// Breaks each route alone and taps `button`: the toast tells of that fault, and the screen stays. `afterEach` may
+  /// check more.
+  void ExpectEachToast(
+      const std::vector<RouteFault>& cases, const QString& button, const QString& screen,
+      const std::function<void()>& afterEach = [] {}) {
+    for (const auto& [route, fault, toast] : cases) {
+      SCOPED_TRACE(route);
+      Cloud.Restore();
+      Cloud.Break(route, fault);
+      Tap(button);
+      EXPECT_EQ(ReadToast(), toast);
+      EXPECT_EQ(CurrentScreen(), screen);
+      afterEach();
+    }
+  }
 
   void LaunchToWelcome() {
     Launch();

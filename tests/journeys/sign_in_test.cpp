@@ -123,30 +123,19 @@ TEST_F(SigningIn, AFailedAvatarLookupIsAFailureAndTheChoiceKeepsAStoredAvatar) {
 }
 
 TEST_F(SigningIn, ABackendErrorIsNotALostConnection) {
-  const struct {
-    const char* route;
-    Fault fault;
-    QString toast;
-  } kCases[] = {
-      {"GetUsers", {.Answer = {500, R"({ "message": "Internal server error" })"}}, kUnavailable},
-      {"GetUsers", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
-      {"GetRuzodud", {.Answer = {500, R"({ "message": "Internal server error" })"}}, kUnavailable},
-      {"GetRuzodud", {.Answer = {502, "<html>Bad gateway</html>"}}, kUnavailable},
-      {"GetRuzodud", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
-      {"GetRuzodud", {.What = Fault::Kind::CutAnswer}, UI::kNoInternetMessage},
-  };
   const Account account = Cloud.AddUser();
   OpenSignIn();
   FillInByEmail();
-  for (const auto& [route, fault, toast] : kCases) {
-    SCOPED_TRACE(route);
-    Cloud.Restore();
-    Cloud.Break(route, fault);
-    Tap("nextButton");
-    EXPECT_EQ(ReadToast(), toast);
-    EXPECT_EQ(CurrentScreen(), ScreenNames::UserLoginScreen);
-    ASSERT_TRUE(IsUsable("nextButton"));
-  }
+  ExpectEachToast(
+      {
+          {"GetUsers", kServerError, kUnavailable},
+          {"GetUsers", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+          {"GetRuzodud", kServerError, kUnavailable},
+          {"GetRuzodud", {.Answer = {502, "<html>Bad gateway</html>"}}, kUnavailable},
+          {"GetRuzodud", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+          {"GetRuzodud", {.What = Fault::Kind::CutAnswer}, UI::kNoInternetMessage},
+      },
+      "nextButton", ScreenNames::UserLoginScreen, [this] { EXPECT_TRUE(IsUsable("nextButton")); });
   Cloud.Restore();
   Tap("nextButton");
   WaitForScreen(ScreenNames::GenderScreen);

@@ -296,28 +296,18 @@ TEST_F(SignUp, OnlyItsOwnLostAnswerLetsAnExistingNameThrough) {
 }
 
 TEST_F(SignUp, TheBodyTypeChoiceTellsABackendErrorFromALostConnection) {
-  const struct {
-    const char* route;
-    Fault fault;
-    QString toast;
-  } kCases[] = {
-      {"GetRuzodud", {.Answer = {500, R"({ "message": "Internal server error" })"}}, kUnavailable},
-      {"GetRuzodud", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
-      {"CreateAvatar", {.Answer = {500, R"({ "message": "Internal server error" })"}}, kUnavailable},
-      {"CreateAvatar", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
-  };
   const Account account = Cloud.AddUser();
   StoreToken(account.RefreshToken);
   Launch();
   WaitForScreen(ScreenNames::GenderScreen);
-  for (const auto& [route, fault, toast] : kCases) {
-    SCOPED_TRACE(route);
-    Cloud.Restore();
-    Cloud.Break(route, fault);
-    Tap("Male");
-    EXPECT_EQ(ReadToast(), toast);
-    EXPECT_EQ(CurrentScreen(), ScreenNames::GenderScreen);
-  }
+  ExpectEachToast(
+      {
+          {"GetRuzodud", kServerError, kUnavailable},
+          {"GetRuzodud", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+          {"CreateAvatar", kServerError, kUnavailable},
+          {"CreateAvatar", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+      },
+      "Male", ScreenNames::GenderScreen);
   // The preload page tries again by itself until it has all it needs.
   Cloud.Restore();
   Cloud.Fail("GetCloset");
