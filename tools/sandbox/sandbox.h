@@ -41,6 +41,8 @@ struct Fault {
     Drop,        ///< Closes the connection and changes nothing.
     DropAnswer,  ///< Does the job, then closes the connection without a word.
     CutAnswer,   ///< Does the job, then closes the connection halfway through the body.
+    /// Does the job, then gives `Answer` in place of its own, as a gateway that gave up on a slow backend.
+    AnswerAfter,
   };
 
   Kind What = Kind::Answer;

@@ -33,6 +33,10 @@ void Traffic::Receive(const Request& request, std::shared_ptr<Reply> reply) {
     case Fault::Kind::CutAnswer:
       reply->SendCut(serve_(request));
       break;
+    case Fault::Kind::AnswerAfter:
+      serve_(request);
+      reply->Send(rule->Effect.Answer);
+      break;
   }
 }
 
