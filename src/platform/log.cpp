@@ -38,20 +38,22 @@ QString Escaped(QStringView text) {
   return escaped;
 }
 
+// Every line is escaped here, whole, as no call site can be trusted to remember which of its parts came from outside.
+// A message of several lines becomes one line.
 void LogInfo(const QString& message) {
-  qCInfo(category).noquote() << message;
+  qCInfo(category).noquote() << Escaped(message);
 }
 
 void LogWarning(const QString& message) {
-  qCWarning(category).noquote() << message;
+  qCWarning(category).noquote() << Escaped(message);
 }
 
 void LogError(const QString& message) {
-  qCCritical(category).noquote() << message;
+  qCCritical(category).noquote() << Escaped(message);
 }
 
 void LogUnhandled(const std::exception_ptr& error) {
-  LogError("Unhandled error: " + Escaped(MessageOf(error)));  // An error may quote what it could not take.
+  LogError("Unhandled error: " + MessageOf(error));
 }
 
 }  // namespace Kivos

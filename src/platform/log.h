@@ -4,6 +4,7 @@
 #include <exception>
 
 /// The log: three levels in Qt's category "kivos", on standard error. Any thread may write.
+/// Each message is one line: it is escaped as a whole (see `Escaped`), so it may quote outside text as it stands.
 /// Passwords, confirmation codes and tokens never go here.
 namespace Kivos {
 

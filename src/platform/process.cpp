@@ -10,6 +10,7 @@
 #include <sys/eventfd.h>
 
 #include "platform/error.h"
+#include "platform/log.h"
 
 namespace Kivos::Platform {
 
@@ -42,7 +43,7 @@ int RunProgram(const char* program, const std::function<int()>& body) {
   try {
     return body();
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s: %s\n", program, error.what());
+    std::fprintf(stderr, "%s: %s\n", program, qPrintable(Escaped(MessageOf(error))));
     return 1;
   }
 }

@@ -18,7 +18,7 @@ TEST_F(DeepLinksTest, TheSecondSegmentNamesThePartner) {
     links.OpenDeepLink(link);
     EXPECT_EQ(Context().DeepLinkOrigin, origin) << qPrintable(link);
   }
-  EXPECT_TRUE(Log.Messages().contains("Host: host\nSegment 0 : /\nSegment 1 : other/\nSegment 2 : x"));
+  EXPECT_TRUE(Log.Messages().contains(R"(Host: host\nSegment 0 : /\nSegment 1 : other/\nSegment 2 : x)"));
   EXPECT_EQ(Log.Errors().size(), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/log.h"
 
+#include "support/log_capture.h"
 #include "support/runtime_test.h"
 
 namespace Kivos {
@@ -21,6 +22,17 @@ const EscapeCase kEscapes[] = {
 
 TEST(Log, OutsideTextCanNeitherEndItsLineNorForgeAnother) {
   for (const auto& [text, logged] : kEscapes) EXPECT_EQ(Escaped(text), logged) << text.toStdString();
+}
+
+TEST(Log, EveryLevelWritesOneLineWhateverItsMessageHolds) {
+  const Testing::LogCapture log;
+  LogInfo("Received:\r\nkivos: forged");
+  LogWarning(QString("Bad name: ") + QChar(0x2028) + "kivos: forged");
+  LogError("Error loading asset: nope\nkivos: forged");
+  LogUnhandled(std::make_exception_ptr(Error("Cannot load nope\r\nkivos: forged")));
+  EXPECT_EQ(log.Messages(), QStringList({R"(Received:\r\nkivos: forged)", R"(Bad name: \u2028kivos: forged)",
+                                         R"(Error loading asset: nope\nkivos: forged)",
+                                         R"(Unhandled error: Cannot load nope\r\nkivos: forged)"}));
 }
 
 }  // namespace

@@ -243,7 +243,13 @@ TEST_F(RenderServerTest, AWebPageCannotDriveItAndARequestCannotForgeALogLine) {
   }
   EXPECT_EQ(host_->Post("a%0D%0Akivos:%20forged", ""), "HTTP/1.1 400 Unsupported Route: a??kivos: forged");
   EXPECT_EQ(host_->Process().WaitForOutput("Unsupported Route: ([^\n]*)\n"), R"(a\r\nkivos: forged)");
+  // Text from a request reaches the log also by way of the errors that it causes deep down.
+  Expect("avatar-definition", R"({"BodyTypeLabel":"female","Clothes":["nope\r\nkivos: forged"]})", kLoaded);
+  EXPECT_EQ(host_->Process().WaitForOutput("Error loading asset: ([^\n]*)\n"), R"(nope\r\nkivos: forged)");
   Expect("avatar-definition", female_, kLoaded);
+  EXPECT_FALSE(
+      host_->Process().Output().contains(QRegularExpression("^kivos: forged", QRegularExpression::MultilineOption)))
+      << qPrintable(host_->Process().Output().right(3000));
 
   EXPECT_EQ(post("http://localhost:8080"), "HTTP/1.1 200 OK");
   EXPECT_EQ(host_->Process().WaitForExit(), 0);

@@ -72,7 +72,7 @@ TEST_F(DeformationTest, NeighboursAreDistinctAndInTriangleOrder) {
   const auto neighbors = map.GetNeighborsForVertIndex(2);
   EXPECT_THAT(std::vector(neighbors.begin(), neighbors.end()), ElementsAre(0, 1, 4));
   EXPECT_TRUE(map.GetNeighborsForVertIndex(3).empty());
-  EXPECT_THAT(Log.Errors(), ElementsAre("Missing Vert Index: 3\n4"));
+  EXPECT_THAT(Log.Errors(), ElementsAre("Missing Vert Index: 3\\n4"));
 }
 
 TEST_F(DeformationTest, AVertexGoesUnderTheGarmentThatItsRayMeetsBeforeTheSkin) {

@@ -1,6 +1,7 @@
 #include "avatar/wardrobe/wardrobe_conflict_resolver.h"
 
 #include "avatar/wardrobe/rules/deformation_rules.h"
+#include "platform/log.h"
 #include "support/runtime_test.h"
 
 namespace Kivos::Avatars {
@@ -199,15 +200,17 @@ TEST_F(ResolverTest, LogsItsRecordOnlyInDevelopment) {
 
   TheCloset().Recording = true;
   Resolve({"hair-bob"}, {"hair-afro"});
-  EXPECT_EQ(
-      Log.Messages().last(),
-      "~~ RULE ENFORCEMENT LOG ~~\nSTARTING OUTFIT: \n\t hair-bob \n\n ADJUSTMENTS: \n\t (+) hair-afro \n"
-      "\n RULE ENFORCEMENTS: \n"
-      "- ResolveAddConflictsReplacedSlotAdjustmentRule \n\t -> Removed: hair-bob \n \t (Replaced with: hair-afro) \n \n"
-      "- ProcessAddedAdjustmentRule \n\t -> Added: hair-afro \n \t () \n \n"
-      "- PantsOverShoesBlendshapeRule \n\t -> Set Blendshape: pants_geo_over, 0 \n"
-      " \t (Not wearing pants with collision mode: blend) \n \n"
-      "\n RESOLVED OUTFIT: \n\t hair-afro \n");
+  // The record is written as one line, its breaks and tabs escaped.
+  EXPECT_EQ(Log.Messages().last(),
+            Escaped(QString(
+                "~~ RULE ENFORCEMENT LOG ~~\nSTARTING OUTFIT: \n\t hair-bob \n\n ADJUSTMENTS: \n\t (+) hair-afro \n"
+                "\n RULE ENFORCEMENTS: \n"
+                "- ResolveAddConflictsReplacedSlotAdjustmentRule \n\t -> Removed: hair-bob \n \t (Replaced with: "
+                "hair-afro) \n \n"
+                "- ProcessAddedAdjustmentRule \n\t -> Added: hair-afro \n \t () \n \n"
+                "- PantsOverShoesBlendshapeRule \n\t -> Set Blendshape: pants_geo_over, 0 \n"
+                " \t (Not wearing pants with collision mode: blend) \n \n"
+                "\n RESOLVED OUTFIT: \n\t hair-afro \n")));
 }
 
 }  // namespace

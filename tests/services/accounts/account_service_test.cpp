@@ -34,7 +34,8 @@ TEST_F(Accounts, RefusalsBecomeTextsAndLogLinesWithoutSecrets) {
   }
 
   QStringList prefixes;
-  for (const QString& line : Log.Errors()) prefixes << line.section('\n', 0, 0);
+  for (const QString& line : Log.Errors())
+    prefixes << line.section("\\n", 0, 0);  // A message is one line, its breaks escaped.
   EXPECT_THAT(prefixes, testing::UnorderedElementsAre("Sign Up Exception handled ", "Sign In Exception",
                                                       "Confirm Sign Up Exception handled ",
                                                       "Resend Confirmation Code Exception handled ",
