@@ -148,8 +148,8 @@ Task<> AtelixAvatarModel::LoadAssetPanelForSubcategory(Subcategory subcategory) 
   atelixRuzoduDcreen_->AssetPanel().LoadFromAssetButtonDataList(std::move(choices), std::move(unequip));
 }
 
-// A tap rings its tile at once. Should the wearable not go on, the bundle cut short or refused by the rules, the ring
-// goes back to what is worn: the log tells why.
+// A tap rings its tile at once. Should the wearable not go on, its bundle cut short say, the ring goes back to what is
+// worn. The editor has no popup for it: the log tells why.
 void AtelixAvatarModel::FollowWhatIsWorn() {
   const Avatars::UmaKivoActor* actor = Context().UmaMap().Actor();
   if (!wearablesShown_ || !actor) return;
