@@ -1,10 +1,12 @@
 #include <set>
 
+#include "account_journey.h"
 #include "content/asset_manager.h"
 #include "content/catalog_sync_service.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "models/wardrobe_slot.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "support/child_process.h"
 #include "support/editor_journey.h"
@@ -20,6 +22,8 @@ using testing::UnorderedElementsAreArray;
 using EditorTest = EditorJourney;
 
 constexpr auto kHoodie = "hoodie-0030-pullover_skin0001";
+constexpr auto kOtherHoodie = "hoodie-0030-pullover_skin0000";
+constexpr auto kEmptyCloset = "Nothing here yet.\nFind something new in the shop!";
 
 TEST_F(EditorTest, ASavedLookIsThereAfterARestartWithNoSignIn) {
   KIVOS_STARTS_PROGRAMS();
@@ -172,6 +176,91 @@ TEST_F(EditorTest, TheLatestOfOverlappingGridLoadsWins) {
   Context().UmaMap().ActiveAvatarDefinition = definition;
   Advance(500ms);
   EXPECT_THAT(Highlighted(), ElementsAre(Actor().CurrentHairColor()));
+}
+
+/// An owned hoodie whose bundle the content host serves cut to 1,000 bytes, so that it can never be put on.
+class ABrokenWearable : public EditorJourney {
+ protected:
+  static constexpr auto kBundle = "wearables/female/hoodie-0031-zip_skin0000.glb";
+  static constexpr auto kBroken = "hoodie-0031-zip_skin0000";
+
+  ABrokenWearable() {
+    Cloud.Answer(kBundle, 200, Platform::ReadFile(QString(KIVOS_PACK_DIR) + '/' + kBundle).left(1000));
+  }
+};
+
+TEST_F(ABrokenWearable, TappedLeavesTheRingOnWhatIsWorn) {
+  struct Case {
+    const char* What;
+    QStringList Taps;  ///< With no wait in between.
+    QString Worn;
+  };
+  const Case kCases[] = {
+      {"alone", {kBroken}, kHoodie},
+      {"while another goes on", {kOtherHoodie, kBroken}, kOtherHoodie},
+      {"before another", {kBroken, kOtherHoodie}, kOtherHoodie},
+  };
+  StartEditing();
+  Open("Tops", "hoodie");
+  for (const auto& [what, taps, worn] : kCases) {
+    SCOPED_TRACE(what);
+    Choose(kHoodie);
+    Picture("editor-broken-wearable-before");
+    for (const QString& tap : taps) Tap(tap);
+    WaitForAvatar();
+    StepFrames();
+    Picture(QString("editor-broken-wearable-tapped-") + QString(what).replace(' ', '-'));
+    EXPECT_TRUE(Actor().IsWearingAsset(worn));
+    EXPECT_FALSE(Actor().IsWearingAsset(kBroken));
+    EXPECT_THAT(Highlighted(), ElementsAre(worn));
+    EXPECT_TRUE(Item(worn).property("selected").toBool());
+    EXPECT_FALSE(Item(kBroken).property("selected").toBool());
+    EXPECT_TRUE(Shows("info"));
+  }
+  EXPECT_TRUE(Log.Contains(QString("Error loading asset: ") + kBroken));
+
+  // A later tap tries again, and once the host serves it whole, it goes on.
+  Cloud.Restore();
+  Choose(kBroken);
+  EXPECT_TRUE(Actor().IsWearingAsset(kBroken));
+  EXPECT_THAT(Highlighted(), ElementsAre(kBroken));
+}
+
+using TheFirstEntry = AccountJourney;
+
+TEST_F(TheFirstEntry, AfterSignUpShowsNoEmptyClosetWhileTheClosetLoads) {
+  SignUpByEmail();
+  SendCode(Cloud.LastCode(kEmail));
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  Tap("2006");
+  Tap("Continue");
+  WaitForScreen(ScreenNames::GenderScreen);
+  Tap("Female");
+
+  const auto editor = [] {
+    return Context().ScreenService().GetScreen<UI::AtelixRuzoduDcreen>(ScreenNames::AtelixRuzoduDcreen);
+  };
+  int framesShowingEmpty = 0;
+  WaitFor("the grid", [&] {
+    if (Shows(kEmptyCloset)) ++framesShowingEmpty;
+    return CurrentScreen() == ScreenNames::AtelixRuzoduDcreen && !editor()->AssetPanel().Choices().empty();
+  });
+  Picture("editor-first-entry");
+  EXPECT_EQ(framesShowingEmpty, 0);
+  EXPECT_TRUE(Item("categoryAvatar").property("selected").toBool());
+  EXPECT_FALSE(Shows(kEmptyCloset));
+}
+
+TEST_F(EditorTest, AnEmptyClosetSaysSoOutsideTheAvatar) {
+  Cloud.Answer("GetCloset", 200, "[]");
+  StartEditing();
+  EXPECT_FALSE(Shows(kEmptyCloset));
+  Tap("categoryTops");
+  Picture("editor-empty-closet");
+  EXPECT_TRUE(Shows(kEmptyCloset));
+  EXPECT_FALSE(Shows("Shirts"));
+  Tap("categoryAvatar");
+  EXPECT_FALSE(Shows(kEmptyCloset));
 }
 
 TEST_F(EditorTest, APurchaseOpensItsSubcategoryAndEachTapIsHeardOnce) {

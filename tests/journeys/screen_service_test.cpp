@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include "support/errors.h"
 #include "support/journey.h"
 
@@ -71,13 +73,44 @@ TEST_F(Screens, NoShadowShowsThroughAPageWhileNoAvatarStandsOnIt) {
   EXPECT_NEAR(middle, edge, 3);
 }
 
-TEST_F(Screens, Pictures) {
-  Forget(Service().TransitionTo(ScreenNames::SignUpScreen, SlideLeft));
-  Picture("transition-slide", 165ms);
-  Advance(1s);
-  Forget(Service().TransitionTo(ScreenNames::CountryCodeScreen, ScaleIn));
-  Picture("transition-scale-in", 165ms);
-  Advance(1s);
+/// The share of the picture that is not its commonest colour: about 0 for a blank one.
+double Variety(const QImage& picture) {
+  const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+  std::unordered_map<QRgb, int> counts;
+  int commonest = 0;
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (int x = 0; x < pixels.width(); ++x) commonest = std::max(commonest, ++counts[pixels.pixel(x, y)]);
+  }
+  return 1 - static_cast<double>(commonest) / (pixels.width() * pixels.height());
+}
+
+TEST_F(Screens, EachTransitionDrawsAPageAllTheWay) {
+  struct Case {
+    const char* Picture;
+    QString To;
+    TransitionType Kind;
+  };
+  const Case kCases[] = {
+      {"transition-slide", ScreenNames::SignUpScreen, SlideLeft},
+      {"transition-scale-in", ScreenNames::CountryCodeScreen, ScaleIn},
+      {"transition-fade", ScreenNames::UserLoginScreen, Fade},
+      {"transition-slide-right", ScreenNames::WelcomeScreen, SlideRight},
+  };
+  for (const auto& [picture, to, kind] : kCases) {
+    SCOPED_TRACE(picture);
+    const QImage before = Grab();
+    const Task<> transition = Service().TransitionTo(to, kind);
+    Picture(picture, 165ms);
+    const QImage halfway = Grab();
+    Await(transition);
+    Advance(1s);
+    const QImage after = Grab();
+    EXPECT_EQ(CurrentScreen(), to);
+    // Two per cent is about one line of text on an empty page.
+    for (const QImage* drawn : {&before, &halfway, &after}) EXPECT_GT(Variety(*drawn), 0.02);
+    EXPECT_NE(halfway, before) << "the way starts at once";
+    EXPECT_NE(halfway, after) << "and takes its time";
+  }
 }
 
 }  // namespace

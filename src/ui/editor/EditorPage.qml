@@ -155,7 +155,8 @@ AtelixRuzoduDcreen {
             width: sheet.width
         }
         Label {
-            visible: row.children.length === 0 && !avatarTab.selected
+            // An empty row is no empty closet while the closet is still loading.
+            visible: subcategories.empty
             anchors.centerIn: grid
             anchors.verticalCenterOffset: -Theme.margin
             text: "Nothing here yet.\nFind something new in the shop!"
@@ -180,7 +181,7 @@ AtelixRuzoduDcreen {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 6
 
-                CategoryTab { id: avatarTab; width: categories.tabWidth; text: "Avatar"; icon: "face"; background: Theme.peach }
+                CategoryTab { width: categories.tabWidth; text: "Avatar"; icon: "face"; background: Theme.peach }
                 CategoryTab { width: categories.tabWidth; text: "Tops"; icon: "shirt"; background: Theme.lilac }
                 CategoryTab { width: categories.tabWidth; text: "Bottoms"; icon: "pants"; background: Theme.sky }
                 CategoryTab { width: categories.tabWidth; text: "Shoes"; icon: "shoes"; background: Theme.mint }

@@ -74,11 +74,22 @@ void AssetPanel::PanelButtonClicked(int index) {
 }
 
 void AssetPanel::OnButtonSelectionChange(const QString& name) {
+  Highlight([&](const AssetButtonData& choice) { return choice.LabelText == name; });
+}
+
+void AssetPanel::FollowSelection(const std::function<bool(const AssetButtonData&)>& isSelected) {
+  const bool unchanged = std::ranges::all_of(
+      choices_, [&](const AssetButtonData& choice) { return isSelected(choice) == choice.StartSelected; });
+  // Showing the info button again would fetch its picture again.
+  if (!unchanged) Highlight(isSelected);
+}
+
+void AssetPanel::Highlight(const std::function<bool(const AssetButtonData&)>& isSelected) {
   HideAssetInfoButton();
   for (int index = 0; index < Count(); ++index) {
-    const bool matches = choices_[index].LabelText == name;
-    Select(index, matches);
-    if (matches) ShowAssetInfoButton(choices_[index].IndexAsset);
+    const bool selected = isSelected(choices_[index]);
+    Select(index, selected);
+    if (selected) ShowAssetInfoButton(choices_[index].IndexAsset);
   }
 }
 

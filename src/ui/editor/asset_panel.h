@@ -40,6 +40,9 @@ class AssetPanel : public Engine::CanvasItem {
   const std::vector<AssetButtonData>& Choices() const { return choices_; }
   /// Highlights the choices with that label, and no others.
   void OnButtonSelectionChange(const QString& name);
+  /// Highlights the choices for which `isSelected` holds, and no others, when that changes anything. The info button
+  /// moves along.
+  void FollowSelection(const std::function<bool(const AssetButtonData&)>& isSelected);
 
   /// Raised with the asset that the info button is to describe, or with none.
   Event<OptionalAsset> AssetButtonClickEvent;
@@ -56,6 +59,7 @@ class AssetPanel : public Engine::CanvasItem {
   AssetButton* CreateAssetButton(int index);
   void PanelButtonClicked(int index);
   void Select(int index, bool selected);
+  void Highlight(const std::function<bool(const AssetButtonData&)>& isSelected);
   void OnUnequipAsset();
   void HideAssetInfoButton() const { AssetButtonClickEvent.Invoke(std::nullopt); }
   void ShowAssetInfoButton(const OptionalAsset& asset) const { AssetButtonClickEvent.Invoke(asset); }

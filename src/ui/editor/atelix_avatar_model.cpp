@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "avatar/avatar_definition_manager.h"
+#include "avatar/uma_kivo_actor.h"
+#include "avatar/uma_map.h"
 #include "content/asset_manager.h"
 #include "core/app_context.h"
 #include "core/screen_names.h"
@@ -100,12 +102,14 @@ void AtelixAvatarModel::SubscribeToUIEvents() {
   screen.CategoryPanel().CategoryButtonClickEvent.Add(this, &AtelixAvatarModel::OnCategoryButtonClicked);
   screen.SubCategoryPanel().SubcategoryButtonClickEvent.Add(this, &AtelixAvatarModel::OnSubcategoryButtonClicked);
   screen.AssetPanel().AssetButtonClickEvent.Add(this, &AtelixAvatarModel::OnAssetButtonClicked);
+  choices_.WearSettled.Add(this, &AtelixAvatarModel::FollowWhatIsWorn);
 }
 
 void AtelixAvatarModel::UnsubscribeFromUIEvents() {
   atelixRuzoduDcreen_->CategoryPanel().CategoryButtonClickEvent.Remove(this);
   atelixRuzoduDcreen_->SubCategoryPanel().SubcategoryButtonClickEvent.Remove(this);
   atelixRuzoduDcreen_->AssetPanel().AssetButtonClickEvent.Remove(this);
+  choices_.WearSettled.Remove(this);
 }
 
 void AtelixAvatarModel::OnCategoryButtonClicked(const Category& category) {
@@ -140,7 +144,17 @@ Task<> AtelixAvatarModel::LoadAssetPanelForSubcategory(Subcategory subcategory) 
   if (subcategory.UnequipSupported) {
     unequip = [subcategory] { Context().AvatarDefinitionManager().UnequipSubcategory(subcategory); };
   }
+  wearablesShown_ = subcategory.SubcategoryType == Subcategory::Type::WardrobeAsset;
   atelixRuzoduDcreen_->AssetPanel().LoadFromAssetButtonDataList(std::move(choices), std::move(unequip));
+}
+
+// A tap rings its tile at once. Should the wearable not go on, its bundle cut short say, the ring goes back to what is
+// worn. The editor has no popup for it: the log tells why.
+void AtelixAvatarModel::FollowWhatIsWorn() {
+  const Avatars::UmaKivoActor* actor = Context().UmaMap().Actor();
+  if (!wearablesShown_ || !actor) return;
+  atelixRuzoduDcreen_->AssetPanel().FollowSelection(
+      [actor](const AssetButtonData& choice) { return actor->IsWearingAsset(choice.LabelText); });
 }
 
 void AtelixAvatarModel::OnAssetButtonClicked(const OptionalAsset& asset) {

@@ -25,6 +25,7 @@ class AtelixAvatarModel : public IModel {
   void OnSubcategoryButtonClicked(const Subcategory& subcategory);
   Task<> LoadAssetPanelForSubcategory(Subcategory subcategory);
   void OnAssetButtonClicked(const OptionalAsset& asset);
+  void FollowWhatIsWorn();
   void OnNewAssetPurchased(const QString& subcategoryName);
 
   /// Null until the avatar has first loaded.
@@ -32,6 +33,8 @@ class AtelixAvatarModel : public IModel {
   SubcategoryChoices choices_;
   /// The latest load of the grid; starting another ends it.
   Task<> gridLoad_;
+  /// Whether the grid lists wearables, whose highlight follows what the avatar wears.
+  bool wearablesShown_ = false;
 };
 
 }  // namespace Kivos::UI

@@ -105,10 +105,19 @@ Task<List> SubcategoryChoices::Wearables(Models::Subcategory subcategory) {
     list.push_back({.LabelText = name,
                     .Icon = thumbnail,
                     .StartSelected = Actor().IsWearingAsset(name),
-                    .OnClickAction = [name] { Forget(Context().AvatarDefinitionManager().AddClothingAsset(name)); },
+                    .OnClickAction =
+                        [choices = QPointer(this), name] {
+                          if (choices) Forget(choices->Wear(name));
+                        },
                     .IndexAsset = asset});
   }
   co_return Context().SortAssetsAlphabetically ? SortedByLabel(std::move(list)) : std::move(list);
+}
+
+Task<> SubcategoryChoices::Wear(QString name) {
+  const int wear = ++wears_;
+  co_await Context().AvatarDefinitionManager().AddClothingAsset(name);
+  if (wear == wears_) WearSettled.Invoke();
 }
 
 Task<List> SubcategoryChoices::FaceElements(Models::Subcategory subcategory) {

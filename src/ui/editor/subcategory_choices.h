@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "models/subcategory.h"
+#include "platform/event.h"
 #include "platform/task.h"
 #include "ui/editor/asset_button_data.h"
 
@@ -18,9 +19,16 @@ class SubcategoryChoices : public QObject {
   /// Empty for a subcategory of no known type.
   Task<List> CreateAssetButtonDataForSubcategory(Models::Subcategory subcategory);
 
+  /// Raised when the wearable chosen last has been put on, or could not be. Not for one that a later choice has
+  /// overtaken, whose outcome would show only for a moment.
+  Event<> WearSettled;
+
  private:
   Task<List> Wearables(Models::Subcategory subcategory);
   Task<List> FaceElements(Models::Subcategory subcategory);
+  Task<> Wear(QString name);
+
+  int wears_ = 0;  ///< Asked for so far.
 };
 
 }  // namespace Kivos::UI

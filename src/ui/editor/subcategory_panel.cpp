@@ -15,6 +15,10 @@ void SubcategoryPanel::LoadSubcategories(const std::vector<const Subcategory*>& 
     subcategoryButtons_.push_back(CreateSubcategoryButton(*subcategory, background));
   }
   if (!subcategories.empty()) EnableScrollRect();
+  if (empty_ != subcategories.empty()) {
+    empty_ = subcategories.empty();
+    emit emptyChanged();
+  }
   AdjustViewportWidth();
   SelectFirst();
 }

@@ -24,6 +24,9 @@ class SubcategoryPanel : public Engine::CanvasItem {
   Q_PROPERTY(Kivos::UI::AssetPanel* assetPanel MEMBER assetPanel_)
   /// The room to leave on each side of the scroll view.
   Q_PROPERTY(qreal viewportInset MEMBER viewportInset_ NOTIFY viewportInsetChanged)
+  /// Whether the row was last loaded with nothing, as for a category of which the user owns nothing. Before the
+  /// first load nothing is known yet, and it is false.
+  Q_PROPERTY(bool empty READ IsEmpty NOTIFY emptyChanged)
 
  public:
   void Initialize() { subcategoryButtons_.clear(); }
@@ -35,6 +38,7 @@ class SubcategoryPanel : public Engine::CanvasItem {
   void EnableScrollRect() { scrollRect_.Write("interactive", true); }
   void AdjustViewportWidth();
 
+  bool IsEmpty() const { return empty_; }
   const std::vector<SubcategoryButton*>& Buttons() const { return subcategoryButtons_; }
   std::vector<const Subcategory*> Subcategories() const;
 
@@ -47,6 +51,7 @@ class SubcategoryPanel : public Engine::CanvasItem {
 
  signals:
   void viewportInsetChanged();
+  void emptyChanged();
 
  private:
   SubcategoryButton* CreateSubcategoryButton(const Subcategory& subcategory, const QColor& background);
@@ -59,6 +64,7 @@ class SubcategoryPanel : public Engine::CanvasItem {
   QQmlComponent* subcategoryButtonTemplate_ = nullptr;
   AssetPanel* assetPanel_ = nullptr;
   qreal viewportInset_ = 0;
+  bool empty_ = false;
   std::vector<SubcategoryButton*> subcategoryButtons_;
 };
 
