@@ -232,7 +232,6 @@ class Exchange : public QObject {
   /// Sends `request_` once.
   void Hop() {
     QNetworkRequest prepared = Prepare(request_);
-    if (!network_) throw HttpError("The request was cut off as its client went.");
     if (deadline_.hasExpired())
       throw HttpTimeoutError(QString("The request to %1 timed out.").arg(request_.Url.host()));
     if (deadline_.isForever()) prepared.setTransferTimeout(stallLimit_.count());
@@ -258,9 +257,9 @@ class Exchange : public QObject {
     }
   }
 
-  QPointer<QNetworkAccessManager> network_;
-  HttpRequest request_;      ///< Of the current hop; its address is absolute.
-  const bool confidential_;  ///< Of the first hop, which decides for them all.
+  QNetworkAccessManager* network_;  ///< Outlives the exchange, which is a child of one of its replies.
+  HttpRequest request_;             ///< Of the current hop; its address is absolute.
+  const bool confidential_;         ///< Of the first hop, which decides for them all.
   const std::chrono::milliseconds stallLimit_;
   const QDeadlineTimer deadline_;
   int redirects_ = 0;
