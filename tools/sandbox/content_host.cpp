@@ -14,7 +14,12 @@ ContentHost::ContentHost(const QString& folder, QString baseUrl)
 }
 
 Response ContentHost::File(const Request& request) const {
-  const QString inPack = QUrl::fromPercentEncoding(request.Path().section('/', 4).toUtf8());
+  const QString path = request.Path();
+  if (prefix_ != kPrefix && path.startsWith(kPrefix)) {
+    return {.Status = 307, .Headers = {{"Location", baseUrl_ + prefix_ + request.Target.mid(QString(kPrefix).size())}}};
+  }
+  // After the prefix come the environment and the platform.
+  const QString inPack = QUrl::fromPercentEncoding(path.mid(prefix_.size()).section('/', 2).toUtf8());
   // Canonical, so that neither ".." nor a link leads out of the folder.
   const QFileInfo file(QFileInfo(folder_ + '/' + inPack).canonicalFilePath());
   if (folder_.isEmpty() || !file.filePath().startsWith(folder_ + '/') || !file.isFile()) throw Refuse(404, "Not Found");

@@ -13,6 +13,12 @@ class ContentHost {
   /// With an empty `folder` there is no content. Throws `Error` when the folder does not exist.
   ContentHost(const QString& folder, QString baseUrl);
 
+  /// Serves the files under `prefix`, such as "/Moved/", from now on, and answers their old paths with a 307 and
+  /// the new place, as a content network that has moved them. The index goes on naming the old paths.
+  void Move(QString prefix) { prefix_ = std::move(prefix); }
+  /// Whether a file lies, or lay before a move, under `path`.
+  bool IsFilePath(const QString& path) const { return path.startsWith(kPrefix) || path.startsWith(prefix_); }
+
   /// These two throw `Refusal`.
   Response File(const Request& request) const;
   Response Index() const;
@@ -25,6 +31,7 @@ class ContentHost {
  private:
   QString folder_;
   QString baseUrl_;
+  QString prefix_ = kPrefix;
 };
 
 }  // namespace Kivos::Sandbox

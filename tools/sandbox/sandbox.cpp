@@ -119,6 +119,10 @@ void Sandbox::SetStore(const QString& assetsJson) {
   listener_->Run([&] { site_->shop_.SetAssets(ParseDocument(assetsJson.toUtf8())); });
 }
 
+void Sandbox::MoveContent(const QString& prefix) {
+  listener_->Run([&] { site_->content_.Move(prefix); });
+}
+
 std::vector<Request> Sandbox::Requests(const QString& route) const {
   return Ask([&] { return site_->traffic_.Requests(route); });
 }

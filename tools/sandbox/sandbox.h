@@ -91,6 +91,9 @@ class Sandbox {
   void AddToCloset(const QString& userId, const QString& assetId);
   /// Replaces what the store sells with a JSON array of asset records.
   void SetStore(const QString& assetsJson);
+  /// Moves the content files under `prefix`, such as "/Moved/", and answers their old paths with a 307 and the new
+  /// place. The settings and the index go on naming the old paths.
+  void MoveContent(const QString& prefix);
 
   /// What has arrived so far, in order; with `KeepRequests` only.
   std::vector<Request> Requests(const QString& route = {}) const;

@@ -64,7 +64,7 @@ QString Site::RouteOf(const Request& request) const {
     if (path == "/") return "Probe";
     if (path.startsWith("/outside/")) return "OutsideLink";
     if (path == "/v1/content" || path == "/dev/content") return "ContentIndex";
-    if (path.startsWith(ContentHost::kPrefix)) return "ContentFile";
+    if (content_.IsFilePath(path)) return "ContentFile";
   }
   return backend_.OperationOf(request);
 }

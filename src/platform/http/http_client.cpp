@@ -1,6 +1,7 @@
 #include "platform/http/http_client.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -8,7 +9,9 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <future>
+#include <set>
 
 #include "platform/hand_off.h"
 
@@ -16,6 +19,10 @@ namespace Kivos::Platform {
 namespace {
 
 constexpr const char* kCutOnPurpose = "kivosCutOnPurpose";
+
+int StatusOf(const QNetworkReply& reply) {
+  return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
 
 /// A body that cannot be rewound. Qt silently repeats a request whose connection drops before the
 /// answer, which would buy or deposit twice; it cannot repeat one that has used up such a body.
@@ -25,7 +32,13 @@ class OneWayBody : public QIODevice {
   explicit OneWayBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly); }
 
   bool isSequential() const override { return true; }
-  bool reset() override { return false; }
+  /// Once the whole of a 307 or 308 has come, Qt asks for a rewind to follow it, even where it is told to follow no
+  /// redirect, as here, and fails the reply if it gets none. It sends nothing again then: the body's reply is over.
+  bool reset() override {
+    const auto* reply = qobject_cast<const QNetworkReply*>(parent());
+    const int status = reply ? StatusOf(*reply) : 0;
+    return status == 307 || status == 308;
+  }
   qint64 bytesAvailable() const override { return bytes_.size() + QIODevice::bytesAvailable(); }
 
  protected:
@@ -46,19 +59,24 @@ bool IsLoopback(const QUrl& url) {
   return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
 }
 
-QNetworkRequest Prepare(const QUrl& url, const HttpRequest& request) {
+/// A body or a header of its own may hold a credential.
+bool IsConfidential(const HttpRequest& request) {
+  return request.Body || !request.Headers.empty();
+}
+
+/// `request.Url` is absolute.
+QNetworkRequest Prepare(const HttpRequest& request) {
+  const QUrl& url = request.Url;
   if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "https" && url.scheme() != "http")) {
     throw HttpError(QString("\"%1\" is not an HTTP address.").arg(url.toDisplayString(QUrl::RemoveQuery)));
   }
-  const bool confidential = request.Body || !request.Headers.empty();
-  if (confidential && url.scheme() != "https" && !IsLoopback(url)) {
+  if (IsConfidential(request) && url.scheme() != "https" && !IsLoopback(url)) {
     throw HttpError(QString("Refusing to send credentials to %1 without HTTPS.").arg(url.host()));
   }
 
   QNetworkRequest prepared(url);
-  prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, confidential
-                                                                      ? QNetworkRequest::SameOriginRedirectPolicy
-                                                                      : QNetworkRequest::NoLessSafeRedirectPolicy);
+  // Qt would follow with the body it was given, which is used up, or with none that it could send again.
+  prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   prepared.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
   static const QRegularExpression kToken(R"(\A[-!#$%&'*+.^_`|~0-9A-Za-z]+\z)");
   static const QRegularExpression kControl(R"([\x00-\x08\x0A-\x1F\x7F])");
@@ -76,10 +94,6 @@ QNetworkRequest Prepare(const QUrl& url, const HttpRequest& request) {
   return prepared;
 }
 
-int StatusOf(const QNetworkReply& reply) {
-  return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
 /// The response of a finished reply, or an `HttpError`.
 HttpResponse Collect(QNetworkReply& reply) {
   reply.deleteLater();
@@ -88,7 +102,12 @@ HttpResponse Collect(QNetworkReply& reply) {
   if (error == QNetworkReply::OperationCanceledError && !cutOnPurpose) {
     throw HttpTimeoutError(QString("The request to %1 timed out.").arg(reply.url().host()));
   }
-  if (error == QNetworkReply::ContentReSendError) throw HttpError("Connection closed");
+  // Qt asks for the body again to repeat a request whose connection closed before the answer, which is just what a
+  // one-way body is there to refuse.
+  if (error == QNetworkReply::ContentReSendError) {
+    throw HttpError(QString("The connection to %1 closed before the answer, and the request was not sent again.")
+                        .arg(reply.url().host()));
+  }
   // Qt reports an error status as an error too, in the ranges from the content errors upwards.
   const bool broken = error != QNetworkReply::NoError &&
                       (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure);
@@ -104,33 +123,147 @@ HttpResponse Collect(QNetworkReply& reply) {
   return response;
 }
 
+/// Where a response sends its request on, resolved against `from`; nothing when it is the answer. A redirect without a
+/// location is an answer too.
+std::optional<QUrl> RedirectOf(const HttpResponse& response, const QUrl& from) {
+  if (!std::set{301, 302, 303, 307, 308}.contains(response.Status)) return std::nullopt;
+  const auto location = std::ranges::find_if(
+      response.Headers, [](const auto& header) { return header.first.compare("Location", Qt::CaseInsensitive) == 0; });
+  if (location == response.Headers.end() || location->second.isEmpty()) return std::nullopt;
+  return from.resolved(QUrl(location->second));
+}
+
+QString OriginOf(const QUrl& url) {
+  return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
+bool SameOrigin(const QUrl& one, const QUrl& other) {
+  const auto port = [](const QUrl& url) { return url.port(url.scheme() == "https" ? 443 : 80); };
+  return one.scheme() == other.scheme() && one.host() == other.host() && port(one) == port(other);
+}
+
+/// The request that follows a redirect with `status` to `to`. A POST becomes a GET on 301 and 302, as browsers make
+/// it, and every method but HEAD on 303; the others keep their method and body. Throws `HttpError` for a redirect
+/// that a confidential request may not follow, and for any that leaves HTTPS.
+HttpRequest Follow(HttpRequest request, int status, const QUrl& to, bool confidential) {
+  if (confidential && !SameOrigin(request.Url, to)) {
+    throw HttpError(QString("Refusing to follow a redirect with credentials from %1 to %2.")
+                        .arg(OriginOf(request.Url), OriginOf(to)));
+  }
+  if (request.Url.scheme() == "https" && to.scheme() != "https") {
+    throw HttpError(
+        QString("Refusing to follow a redirect from HTTPS to %1.").arg(to.toDisplayString(QUrl::RemoveQuery)));
+  }
+  const bool toGet =
+      (status == 303 && request.Method != "HEAD") || ((status == 301 || status == 302) && request.Method == "POST");
+  if (toGet) {
+    request.Method = "GET";
+    request.Body.reset();
+    std::erase_if(request.Headers,
+                  [](const auto& header) { return header.first.startsWith("Content-", Qt::CaseInsensitive); });
+  }
+  request.Url = to;
+  return request;
+}
+
 }  // namespace
 
-/// Hands a finished reply's response to the task of its request. Qt may drop a connection on its network thread, so
-/// the connection is by name and holds nothing of ours; the completion goes with the reply, on the reply's thread.
-class ReplyOutcome : public QObject {
+/// One request on its way through the redirects that it meets. Each hop is a single attempt with a one-way body of
+/// its own, so that no hop is sent twice, and one time limit covers them all.
+///
+/// Qt may drop a connection on its network thread, so the connections to a reply are by name and hold nothing of
+/// ours; the exchange is a child of its current hop's reply, and goes with it on the reply's thread.
+class Exchange : public QObject {
   Q_OBJECT
 
  public:
-  explicit ReplyOutcome(QNetworkReply* reply) : QObject(reply), reply_(reply) {
-    connect(reply, SIGNAL(finished()), this, SLOT(Deliver()));
+  /// Never throws: a refused request fails the task.
+  static Task<HttpResponse> Begin(QNetworkAccessManager& network, HttpRequest request,
+                                  std::chrono::milliseconds timeout, std::chrono::milliseconds stallLimit) {
+    auto* exchange = new Exchange(network, std::move(request), timeout, stallLimit);
+    Task<HttpResponse> task = exchange->done_.GetTask();
+    exchange->Run([exchange] { exchange->Hop(); });
+    return task;
   }
 
-  Task<HttpResponse> GetTask() const { return done_.GetTask(); }
-
  private slots:
-  void Deliver() {
-    std::optional<HttpResponse> response;
-    try {
-      response = Collect(*reply_);
-    } catch (const HttpError&) {
-      done_.Reject(std::current_exception());
-    }
-    if (response) done_.Resolve(std::move(*response));
+  void Arrive() {
+    Run([this] {
+      HttpResponse response = Collect(*reply_);
+      const std::optional<QUrl> next = RedirectOf(response, request_.Url);
+      if (!next) {
+        done_.Resolve(std::move(response));
+        deleteLater();
+        return;
+      }
+      if (++redirects_ > kRedirectLimit) {
+        throw HttpError(QString("The request to %1 was redirected more than %2 times.")
+                            .arg(request_.Url.host())
+                            .arg(kRedirectLimit));
+      }
+      request_ = Follow(std::move(request_), response.Status, *next, confidential_);
+      Hop();
+    });
   }
 
  private:
-  QNetworkReply* reply_;
+  static constexpr int kRedirectLimit = 10;
+
+  Exchange(QNetworkAccessManager& network, HttpRequest request, std::chrono::milliseconds timeout,
+           std::chrono::milliseconds stallLimit)
+      : network_(&network),
+        request_(std::move(request)),
+        confidential_(IsConfidential(request_)),
+        stallLimit_(stallLimit),
+        deadline_(timeout > HttpClient::kNoTimeout ? QDeadlineTimer(timeout)
+                                                   : QDeadlineTimer(QDeadlineTimer::Forever)) {}
+
+  /// Runs `step`, and ends the exchange with the `HttpError` that it throws.
+  template <class Step>
+  void Run(Step step) {
+    try {
+      step();
+    } catch (const HttpError&) {
+      done_.Reject(std::current_exception());
+      deleteLater();
+    }
+  }
+
+  /// Sends `request_` once.
+  void Hop() {
+    QNetworkRequest prepared = Prepare(request_);
+    if (deadline_.hasExpired())
+      throw HttpTimeoutError(QString("The request to %1 timed out.").arg(request_.Url.host()));
+    if (deadline_.isForever()) prepared.setTransferTimeout(stallLimit_.count());
+
+    auto* body = new OneWayBody(request_.Body.value_or(QByteArray()));
+    reply_ = network_->sendCustomRequest(prepared, request_.Method, body);
+    body->setParent(reply_);
+    setParent(reply_);
+    connect(reply_, SIGNAL(finished()), this, SLOT(Arrive()));
+
+    if (!deadline_.isForever()) {
+      QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(deadline_.remainingTimeAsDuration()), reply_,
+                         &QNetworkReply::abort);
+    }
+    if (request_.HeadersOnly) {
+      // A redirect's body is read, so that its connection can serve the next hop.
+      const auto cut = [reply = reply_] {
+        if (StatusOf(*reply) / 100 == 3) return;
+        reply->setProperty(kCutOnPurpose, true);
+        reply->abort();
+      };
+      connect(reply_, &QNetworkReply::metaDataChanged, reply_, cut, Qt::QueuedConnection);
+    }
+  }
+
+  QNetworkAccessManager* network_;  ///< Outlives the exchange, which is a child of one of its replies.
+  HttpRequest request_;             ///< Of the current hop; its address is absolute.
+  const bool confidential_;         ///< Of the first hop, which decides for them all.
+  const std::chrono::milliseconds stallLimit_;
+  const QDeadlineTimer deadline_;
+  int redirects_ = 0;
+  QNetworkReply* reply_ = nullptr;
   Completion<HttpResponse> done_;
 };
 
@@ -144,37 +277,17 @@ HttpClient::~HttpClient() {
   if (background_) background_->deleteLater();
 }
 
-QNetworkReply* HttpClient::Start(const HttpRequest& request) {
-  QNetworkRequest prepared = Prepare(baseAddress_.resolved(request.Url), request);
-  if (Timeout() <= kNoTimeout) prepared.setTransferTimeout(StallLimit().count());
+QNetworkAccessManager& HttpClient::Network(bool background) {
   // The application owns the manager: a client in a static variable outlives the event loop.
-  QPointer<QNetworkAccessManager>& network = request.Background ? background_ : foreground_;
+  QPointer<QNetworkAccessManager>& network = background ? background_ : foreground_;
   if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());
-
-  auto* body = new OneWayBody(request.Body.value_or(QByteArray()));
-  QNetworkReply* reply = network->sendCustomRequest(prepared, request.Method, body);
-  body->setParent(reply);
-
-  if (Timeout() > kNoTimeout) QTimer::singleShot(Timeout(), reply, &QNetworkReply::abort);
-  if (request.HeadersOnly) {
-    const auto cut = [reply] {
-      if (StatusOf(*reply) / 100 == 3) return;
-      reply->setProperty(kCutOnPurpose, true);
-      reply->abort();
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, reply, cut, Qt::QueuedConnection);
-  }
-  return reply;
+  return *network;
 }
 
 Task<HttpResponse> HttpClient::SendAsync(const HttpRequest& request) {
-  try {
-    return (new ReplyOutcome(Start(request)))->GetTask();
-  } catch (const HttpError&) {
-    Completion<HttpResponse> refused;
-    refused.Reject(std::current_exception());
-    return refused.GetTask();
-  }
+  HttpRequest absolute = request;
+  absolute.Url = baseAddress_.resolved(request.Url);
+  return Exchange::Begin(Network(request.Background), std::move(absolute), Timeout(), StallLimit());
 }
 
 HttpResponse HttpClient::Send(const HttpRequest& request) {
@@ -191,11 +304,15 @@ HttpResponse HttpClient::Send(const HttpRequest& request) {
     });
     return send.get_future().get();
   }
-  QNetworkReply* reply = Start(request);
-  QEventLoop loop;
-  connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-  return Collect(*reply);
+  const Task<HttpResponse> exchange = SendAsync(request);
+  if (!exchange.IsDone()) {
+    QEventLoop loop;
+    exchange.OnDone([loop = QPointer(&loop)] {
+      if (loop) loop->quit();
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  return exchange.Result();
 }
 
 }  // namespace Kivos::Platform

@@ -14,7 +14,6 @@
 #include "platform/task.h"
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace Kivos::Platform {
 
@@ -57,6 +56,10 @@ class HttpTimeoutError : public HttpError {
 /// Certificates are verified. A request with a body or a header of its own may hold a credential,
 /// so it goes only to `https` or to loopback and follows no redirect to another origin. No request
 /// is sent twice, whatever happens to its connection: one that loses it fails.
+///
+/// Redirects are followed up to ten times, each as a request of its own that is sent once: 307 and
+/// 308 keep the method and the body, 303 and a POST's 301 or 302 become a GET without them, as in
+/// browsers. None leads from `https` to `http`. The response is that of the last request.
 class HttpClient : public QObject {
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeout{100'000};
@@ -68,7 +71,7 @@ class HttpClient : public QObject {
   const QUrl& BaseAddress() const { return baseAddress_; }
   void SetBaseAddress(QUrl address) { baseAddress_ = std::move(address); }
 
-  /// Covers the whole exchange, the reading of the body included. With `kNoTimeout` an exchange may
+  /// Covers the whole exchange, its redirects and the reading of the body included. With `kNoTimeout` an exchange may
   /// take as long as it likes, but fails when nothing moves for `StallLimit()`.
   std::chrono::milliseconds Timeout() const { return timeout_; }
   void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
@@ -82,7 +85,8 @@ class HttpClient : public QObject {
   HttpResponse Send(const HttpRequest& request);
 
  private:
-  QNetworkReply* Start(const HttpRequest& request);
+  /// The one for foreground or background requests, made when first asked for.
+  QNetworkAccessManager& Network(bool background);
 
   QUrl baseAddress_;
   std::atomic<std::chrono::milliseconds> timeout_ = kDefaultTimeout;

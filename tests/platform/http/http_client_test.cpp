@@ -1,6 +1,7 @@
 #include "platform/http/http_client.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -22,6 +23,17 @@ using testing::StartsWith;
 class Http : public SandboxTest {
  protected:
   std::string Failure(const HttpRequest& request) { return ErrorOf(client.SendAsync(request)).toStdString(); }
+
+  /// Has `server` listen on loopback with a new self-signed certificate for "localhost", and gives the certificate.
+  QSslCertificate ListenWithTls(QSslServer& server) {
+    const LocalhostCertificate made = MakeLocalhostCertificate(TempPath("."));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(made.Certificate);
+    tls.setPrivateKey(made.Key);
+    server.setSslConfiguration(tls);
+    if (!server.listen(QHostAddress::LocalHost)) throw Error("No port for TLS");
+    return made.Certificate;
+  }
 
   HttpClient client{QUrl(Cloud.Url())};
   const HttpRequest post{.Method = "POST", .Url = QUrl("/thing"), .Body = "{}"};
@@ -51,23 +63,129 @@ TEST_F(Http, ManyRequestsAtOnceEachEndOnce) {
   EXPECT_EQ(Cloud.Requests("/thing").size(), 3000U);
 }
 
+// Before the answer, Qt wants to send the request again and is refused. Redirected, the request reaches "/thing" on the
+// hop: a POST as a GET, which has no body of its own.
 TEST_F(Http, ABrokenExchangeFailsAndItsRequestIsNotSentAgain) {
-  const HttpRequest get{.Url = QUrl("/thing")};
-  for (const bool reused : {true, false}) {
-    for (const HttpRequest& request : {post, get}) {
-      for (const auto kind : {Fault::Kind::Drop, Fault::Kind::DropAnswer, Fault::Kind::CutAnswer}) {
-        HttpClient fresh(QUrl(Cloud.Url()));
-        if (reused) Await(client.SendAsync({.Url = QUrl("/")}));  // Qt is keenest to repeat on a connection it reuses.
-        const std::size_t before = Cloud.Requests("/thing").size();
-        Cloud.Break("/thing", {.What = kind, .Times = 1});
-        EXPECT_THAT(ErrorOf((reused ? client : fresh).SendAsync(request)).toStdString(),
-                    StartsWith("HttpError: Connection closed"))
-            << request.Method.constData() << " " << static_cast<int>(kind) << " " << reused;
-        EXPECT_EQ(Cloud.Requests("/thing").size(), before + 1)
-            << request.Method.constData() << " " << static_cast<int>(kind) << " " << reused;
+  constexpr auto kNotAgain =
+      "The connection to 127.0.0.1 closed before the answer, and the request was not sent again.";
+  const std::pair<Fault::Kind, const char*> kBreaks[] = {
+      {Fault::Kind::Drop, kNotAgain},
+      {Fault::Kind::DropAnswer, kNotAgain},
+      {Fault::Kind::CutAnswer, "Connection closed"},
+  };
+  Cloud.Break("/hop", {.Answer = {303, {}, {{"Location", "/thing"}}}});
+  for (const bool redirected : {false, true}) {
+    const HttpRequest get{.Url = QUrl(redirected ? "/hop" : "/thing")};
+    const HttpRequest posted{.Method = "POST", .Url = get.Url, .Body = "{}"};
+    for (const bool reused : {true, false}) {
+      for (const HttpRequest& request : {posted, get}) {
+        for (const auto& [kind, error] : kBreaks) {
+          SCOPED_TRACE(testing::Message() << request.Method.constData() << " " << static_cast<int>(kind) << " reused "
+                                          << reused << " redirected " << redirected);
+          HttpClient fresh(QUrl(Cloud.Url()));
+          // Qt is keenest to repeat on a connection it reuses.
+          if (reused) Await(client.SendAsync({.Url = QUrl("/")}));
+          const std::size_t before = Cloud.Requests("/thing").size();
+          Cloud.Break("/thing", {.What = kind, .Times = 1});
+          EXPECT_EQ(ErrorOf((reused ? client : fresh).SendAsync(request)).toStdString(),
+                    std::string("HttpError: ") + error);
+          EXPECT_EQ(Cloud.Requests("/thing").size(), before + 1);
+        }
       }
     }
   }
+}
+
+// Browsers turn a POST into a GET on 301 and 302, and any method on 303; 307 and 308 keep it.
+TEST_F(Http, EachRedirectIsFollowedOnceWithTheMethodThatItCallsFor) {
+  struct Case {
+    int Status;
+    QByteArray Method;
+    QByteArray Followed;  ///< The method of the request that follows; with the same one the body goes along.
+  };
+  const Case kCases[] = {
+      {307, "GET", "GET"},  {308, "GET", "GET"},  {307, "POST", "POST"},  {308, "PUT", "PUT"},     {301, "POST", "GET"},
+      {302, "POST", "GET"}, {303, "POST", "GET"}, {303, "DELETE", "GET"}, {301, "PATCH", "PATCH"}, {302, "PUT", "PUT"},
+  };
+  Cloud.Answer("/new", 200, "here");
+  for (const auto& [status, method, followed] : kCases) {
+    for (const bool blocking : {false, true}) {
+      SCOPED_TRACE(testing::Message() << status << " " << method.constData() << (blocking ? " blocking" : ""));
+      Cloud.Break("/old", {.Answer = {status, "gone", {{"Location", "new?from=old"}}}});
+      const HttpRequest request{.Method = method,
+                                .Url = QUrl("/old"),
+                                .Headers = {{"x-api-key", "key"}, {"Content-Type", "text/plain"}},
+                                .Body = method == "GET" ? std::nullopt : std::optional<QByteArray>("body")};
+      const HttpResponse response = blocking ? client.Send(request) : Await(client.SendAsync(request));
+      EXPECT_EQ(response.Status, 200);
+      EXPECT_EQ(response.Body, "here");
+
+      const auto hop = Cloud.Requests("/new").back();
+      EXPECT_EQ(hop.Method, QString(followed));
+      EXPECT_EQ(hop.Target, "/new?from=old");
+      EXPECT_EQ(hop.Header("x-api-key"), "key");
+      const bool same = method == followed;
+      EXPECT_EQ(hop.Body, same ? request.Body.value_or("") : "");
+      EXPECT_EQ(hop.Header("content-type"), same ? "text/plain" : "");
+    }
+  }
+  EXPECT_EQ(Cloud.Requests("/old").size(), std::size(kCases) * 2);
+  EXPECT_EQ(Cloud.Requests("/new").size(), std::size(kCases) * 2);
+}
+
+TEST_F(Http, RedirectsEndAtTheTenthOrWithoutALocation) {
+  Cloud.Break("/loop", {.Answer = {302, {}, {{"Location", "/loop"}}}});
+  EXPECT_EQ(Failure({.Url = QUrl("/loop")}), "HttpError: The request to 127.0.0.1 was redirected more than 10 times.");
+  EXPECT_EQ(Cloud.Requests("/loop").size(), 11U);
+
+  Cloud.Answer("/nowhere", 307, "stay");
+  const HttpResponse response = Await(client.SendAsync({.Url = QUrl("/nowhere")}));
+  EXPECT_EQ(response.Status, 307);
+  EXPECT_EQ(response.Body, "stay");
+}
+
+TEST_F(Http, OnlyAPlainRequestFollowsARedirectToAnotherOrigin) {
+  const TestSandbox other;
+  Cloud.Break("/moved", {.Answer = {307, {}, {{"Location", other.Url() + "/"}}}});
+  const std::pair<HttpRequest, const char*> kCases[] = {
+      {{.Url = QUrl("/moved"), .Headers = {{"x-api-key", "secret"}}}, "with credentials"},
+      {{.Method = "POST", .Url = QUrl("/moved"), .Body = "secret"}, "with credentials"},
+      {{.Url = QUrl("/moved")}, nullptr},
+  };
+  for (const auto& [request, refusal] : kCases) {
+    if (refusal) {
+      EXPECT_EQ(Failure(request), QString("HttpError: Refusing to follow a redirect %1 from %2 to %3.")
+                                      .arg(refusal, Cloud.Url(), other.Url())
+                                      .toStdString());
+    } else {
+      EXPECT_EQ(Await(client.SendAsync(request)).Status, 200);
+    }
+  }
+  ASSERT_EQ(other.Requests().size(), 1U);
+  EXPECT_EQ(other.Requests()[0].Method, "GET");
+}
+
+// Qt's policy for plain requests allowed nothing less safe, and neither does ours.
+TEST_F(Http, NoRedirectLeadsFromHttpsToHttp) {
+  KIVOS_STARTS_PROGRAMS();
+  QSslServer server;
+  const QSslCertificate certificate = ListenWithTls(server);
+  const QSslConfiguration untrusting = QSslConfiguration::defaultConfiguration();
+  QSslConfiguration trusting = untrusting;
+  trusting.addCaCertificate(certificate);
+  QSslConfiguration::setDefaultConfiguration(trusting);
+  const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(untrusting); });
+  QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+    QTcpSocket* socket = server.nextPendingConnection();
+    QObject::connect(socket, &QIODevice::readyRead, [&, socket] {
+      socket->readAll();
+      socket->write("HTTP/1.1 302 Found\r\nLocation: " + Cloud.Url().toUtf8() + "/plain\r\nContent-Length: 0\r\n\r\n");
+    });
+  });
+
+  EXPECT_EQ(Failure({.Url = QUrl(QString("https://localhost:%1/").arg(server.serverPort()))}),
+            "HttpError: Refusing to follow a redirect from HTTPS to " + Cloud.Url().toStdString() + "/plain.");
+  EXPECT_TRUE(Cloud.Requests("/plain").empty());
 }
 
 TEST_F(Http, AStallEndsInATimeout) {
@@ -75,6 +193,8 @@ TEST_F(Http, AStallEndsInATimeout) {
   client.SetTimeout(50ms);
   EXPECT_EQ(Failure(post), "HttpTimeoutError: The request to 127.0.0.1 timed out.");
   EXPECT_THROW(client.Send(post), HttpTimeoutError);
+  Cloud.Break("/hop", {.Answer = {307, {}, {{"Location", "/thing"}}}});
+  EXPECT_EQ(Failure({.Url = QUrl("/hop")}), "HttpTimeoutError: The request to 127.0.0.1 timed out.");
 }
 
 TEST_F(Http, WithoutATimeoutOnlyAStallEndsAnExchange) {
@@ -120,23 +240,10 @@ TEST_F(Http, UnsafeRequestsAreRefusedBeforeSending) {
   EXPECT_TRUE(Cloud.Requests().empty());
 }
 
-TEST_F(Http, CredentialsDoNotFollowARedirectToAnotherOrigin) {
-  const TestSandbox other;
-  Cloud.Break("/moved", {.Answer = {302, {}, {{"Location", other.Url() + "/"}}}});
-  EXPECT_THAT(Failure({.Url = QUrl("/moved"), .Headers = {{"x-api-key", "secret"}}}), StartsWith("HttpError"));
-  EXPECT_TRUE(other.Requests().empty());
-  EXPECT_EQ(Await(client.SendAsync({.Url = QUrl("/moved")})).Status, 200);
-}
-
 TEST_F(Http, AnUntrustedCertificateIsRefused) {
   KIVOS_STARTS_PROGRAMS();
-  const LocalhostCertificate made = MakeLocalhostCertificate(TempPath("."));
-  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-  tls.setLocalCertificate(made.Certificate);
-  tls.setPrivateKey(made.Key);
   QSslServer server;
-  server.setSslConfiguration(tls);
-  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  ListenWithTls(server);
 
   EXPECT_THAT(Failure({.Url = QUrl(QString("https://localhost:%1/").arg(server.serverPort()))}),
               HasSubstr("self-signed"));
@@ -163,6 +270,9 @@ TEST_F(Http, WebRequestsReportTheirOutcomeInsteadOfFailing) {
 
   Cloud.Answer("/large", 200, QByteArray(8 << 20, 'x'));
   EXPECT_TRUE(Await(WebRequest::Probe(Cloud.Url() + "/large")));
+  Cloud.Break("/moved", {.Answer = {307, {}, {{"Location", "/large"}}}});
+  EXPECT_EQ(Await(WebRequest::Get(Cloud.Url() + "/moved")).Data.size(), 8 << 20);
+  EXPECT_TRUE(Await(WebRequest::Probe(Cloud.Url() + "/moved")));
   EXPECT_TRUE(Await(WebRequest::Probe(Cloud.Url())));
   EXPECT_FALSE(Await(WebRequest::Probe(Cloud.Url() + "/absent")));
   EXPECT_FALSE(Await(WebRequest::Probe("http://127.0.0.1:1/")));
