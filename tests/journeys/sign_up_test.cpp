@@ -303,6 +303,55 @@ TEST_P(ALostBirthdayAnswer, IsSettledByTheAttributes) {
 
 INSTANTIATE_TEST_SUITE_P(SignUp, ALostBirthdayAnswer, testing::ValuesIn(kLostAnswers), NameOf);
 
+TEST_F(SignUp, EachStalledChangeIsSentOnceAndGoesOnWhenItsAnswerComes) {
+  // Holds the route, taps twice, and lets the answer come.
+  const auto stalled = [this](const QString& route, const QString& button) {
+    SCOPED_TRACE(route.toStdString());
+    const std::size_t before = Cloud.Requests(route).size();
+    Cloud.Stall(route);
+    Tap(button);
+    ASSERT_TRUE(Cloud.WaitForRequests(route, before + 1));
+    EXPECT_TRUE(Shows("Please wait"));
+    Tap(button);
+    Advance(1s);
+    Cloud.Restore(route);
+    WaitFor("the answer", [this] { return !Shows("Please wait"); });
+    EXPECT_EQ(Cloud.Requests(route).size(), before + 1);
+  };
+  OpenSignUp();
+  FillInByEmail();
+  stalled("Identity.SignUp", "nextButton");
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  stalled("Identity.ResendConfirmationCode", "Resend code");
+  Fill("codeField", Cloud.LastCode(kEmail));
+  stalled("Identity.ConfirmSignUp", "nextButton");
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  stalled("Identity.UpdateUserAttributes", "Continue");
+  WaitForScreen(ScreenNames::GenderScreen);
+  EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
+}
+
+TEST_F(SignUp, AConfirmationThatLandsAfterBackStillLeadsToTheBirthday) {
+  SignUpByEmail();
+  Cloud.Stall("Identity.ConfirmSignUp");
+  SendCode(Cloud.LastCode(kEmail));
+  ASSERT_TRUE(Cloud.WaitForRequests("Identity.ConfirmSignUp"));
+  Tap("Back");
+  WaitForScreen(ScreenNames::SignUpScreen);
+  Cloud.Restore();
+  WaitFor("the late answer", [] { return Context().StateManager().HasState(StateNames::BirthdateNotSet); });
+
+  // The only way on for a confirmed account is to sign in, and that comes to the birthday.
+  Tap("Back");
+  WaitForScreen(ScreenNames::WelcomeScreen);
+  Tap("I already have an account");
+  WaitForScreen(ScreenNames::UserLoginScreen);
+  FillInByEmail();
+  Tap("nextButton");
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  EXPECT_EQ(Cloud.Requests("Identity.ConfirmSignUp").size(), 1u);
+}
+
 TEST_F(SignUp, ABirthdayThatCannotBeCheckedIsAskedForAgain) {
   SignUpByEmail();
   SendCode(Cloud.LastCode(kEmail));
