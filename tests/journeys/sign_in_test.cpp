@@ -162,6 +162,12 @@ TEST_F(SigningIn, AnIdentityProviderThatFailsRefusesNothing) {
       "nextButton", ScreenNames::UserLoginScreen,
       [this] { EXPECT_TRUE(IsUsable("nextButton") && IsUsable("Forgot your password?")); });
   Cloud.Restore();
+  Cloud.Answer("Identity.InitiateAuth", 500, "");
+  Tap("nextButton");
+  WaitForToast();
+  Picture("sign-in-provider-failure");
+  ReadToast();
+  Cloud.Restore();
   Tap("nextButton");
   WaitForScreen(ScreenNames::GenderScreen);
 }
