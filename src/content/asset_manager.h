@@ -173,7 +173,8 @@ class AssetManager : public QObject {
   /// Whether the latest download of a mapped wearable of that name failed.
   bool FailedToDownload(const QString& assetName) const;
   /// The keys of the preload's body and preselected outfit whose latest download failed.
-  QStringList FailedForTheAvatar(const QString& label) const;
+  /// Why the first of them failed, or null.
+  std::exception_ptr FailureForTheAvatar(const QString& label) const;
   /// Null when there is none to show, or when it cannot be loaded now.
   Task<Engine::SpritePtr> LoadThumbnail(QString assetName);
   Task<Models::AssetContainerPtr> LoadAndCacheContainer(QString clothingId, QString label);
@@ -210,7 +211,8 @@ class AssetManager : public QObject {
   std::vector<Task<>> streams_;
   int totalItemsCount_ = 0;
   int downloadedItemsCount_ = 0;
-  std::set<ResourceLocation> failedDownloads_;  ///< Whose latest preload failed, until it or a load succeeds.
+  /// Whose latest preload failed, and why, until it or a load succeeds.
+  std::map<ResourceLocation, std::exception_ptr> failedDownloads_;
 };
 
 }  // namespace Kivos::Content

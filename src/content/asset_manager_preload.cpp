@@ -15,13 +15,14 @@ ResourceLocations ValuesOf(const QHash<QString, ResourceLocation>& locations) {
   return {locations.begin(), locations.end()};
 }
 
-/// Whether the download succeeded.
-Task<bool> Download(AssetService& assetService, const ResourceLocation& location) {
-  Completion<bool> download;
+/// Why the download failed, or null when it succeeded.
+Task<std::exception_ptr> Download(AssetService& assetService, const ResourceLocation& location) {
+  Completion<std::exception_ptr> download;
   assetService.PreloadFromResourceLocations(
-      {location}, [download](const ResourceLocation&, bool succeeded) { download.Resolve(succeeded); });
+      {location}, [download](const ResourceLocation&, std::exception_ptr failure) { download.Resolve(failure); });
   // A download that cannot start is never reported, but it must count, or the bar would never fill.
-  if (!AssetService::IsValidResourceLocation({location})) download.Resolve(false);
+  if (!AssetService::IsValidResourceLocation({location}))
+    download.Resolve(std::make_exception_ptr(Error("The content has no location to download from")));
   return download.GetTask();
 }
 
@@ -56,22 +57,22 @@ Task<> AssetManager::PreloadCurrentBodyType() {
   AsyncDownload(label);
   co_await WhenAll(streams_);
   // Without these the avatar cannot be shown as it is. The editor does without anything else until it is chosen.
-  if (const QStringList failed = FailedForTheAvatar(label); !failed.isEmpty())
-    throw Error("Could not download what the avatar is made of: " + failed.join(", "));
+  // The cause tells a lost connection from a content host that answered with an error.
+  if (const std::exception_ptr failure = FailureForTheAvatar(label))
+    ThrowWithCause(failure, "Could not download what the avatar is made of: " + MessageOf(failure));
 }
 
-QStringList AssetManager::FailedForTheAvatar(const QString& label) const {
+std::exception_ptr AssetManager::FailureForTheAvatar(const QString& label) const {
   const auto body = locations_.find(label);
-  if (body == locations_.end()) return {};
+  if (body == locations_.end()) return nullptr;
   QStringList keys{label};
   if (const Models::AvatarDefinitionPtr definition = PreselectedDefinition(); definition && definition->Clothes)
     keys += *definition->Clothes;
-  QStringList failed;
   for (const QString& key : keys) {
-    const ResourceLocation location = body->second.Assets.value(key);
-    if (location && failedDownloads_.contains(location)) failed.push_back(key);
+    const auto failed = failedDownloads_.find(body->second.Assets.value(key));
+    if (failed != failedDownloads_.end()) return failed->second;
   }
-  return failed;
+  return nullptr;
 }
 
 bool AssetManager::FailedToDownload(const QString& assetName) const {
@@ -134,9 +135,9 @@ Task<> AssetManager::Stream(ResourceLocations resources, std::size_t offset) {
 }
 
 Task<> AssetManager::PreloadOne(ResourceLocation location) {
-  const bool succeeded = co_await Download(assetService_, location);
-  if (location && succeeded) failedDownloads_.erase(location);
-  if (location && !succeeded) failedDownloads_.insert(location);
+  const std::exception_ptr failure = co_await Download(assetService_, location);
+  if (location && !failure) failedDownloads_.erase(location);
+  if (location && failure) failedDownloads_[location] = failure;
   LoggingErrors([&] { OnPreloadComplete(location); });
 }
 

@@ -89,15 +89,15 @@ void AssetService::PreloadFromResourceLocations(const ResourceLocations& locatio
 }
 
 Task<> AssetService::Preload(ResourceLocations locations, PreloadCallback onComplete) {
-  bool succeeded = true;
+  std::exception_ptr failure;
   try {
     co_await Bundles().DownloadDependencies(locations);
   } catch (const std::exception& error) {
     LogWarning("Preload failed: " + Escaped(locations.front()->PrimaryKey));
     LogError(MessageOf(error));
-    succeeded = false;
+    failure = std::current_exception();
   }
-  onComplete(locations.front(), succeeded);
+  onComplete(locations.front(), failure);
 }
 
 Task<Engine::SpritePtr> AssetService::GetThumbnailForAsset(ResourceLocations locations) {

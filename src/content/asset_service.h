@@ -26,8 +26,8 @@ using Engine::ResourceLocations;
 /// stays until `UnloadAssetContainer`.
 class AssetService : public QObject {
  public:
-  /// Told when a preload has ended, well or not.
-  using PreloadCallback = std::function<void(const ResourceLocation& first, bool succeeded)>;
+  /// Told when a preload has ended: with no failure when it succeeded.
+  using PreloadCallback = std::function<void(const ResourceLocation& first, std::exception_ptr failure)>;
 
   /// Whether any remote catalogue has been loaded in this process.
   bool RemoteCatalogLoaded() const;

@@ -14,6 +14,15 @@ QString MessageOf(const std::exception_ptr& error) {
   }
 }
 
+void ThrowWithCause(const std::exception_ptr& cause, const QString& message) {
+  if (!cause) throw Error(message);
+  try {
+    std::rethrow_exception(cause);
+  } catch (...) {
+    std::throw_with_nested(Error(message));
+  }
+}
+
 QString TypeNameOf(const std::exception& error) {
   QString name = QString::fromStdString(boost::core::demangle(typeid(error).name()));
   // What `std::throw_with_nested` throws is of a class template that wraps the class that was given to it.

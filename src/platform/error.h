@@ -20,6 +20,9 @@ inline QString MessageOf(const std::exception& error) {
 
 QString MessageOf(const std::exception_ptr& error);
 
+/// Throws an `Error` with `message`, and with `cause` nested in it when there is one.
+[[noreturn]] void ThrowWithCause(const std::exception_ptr& cause, const QString& message);
+
 /// The name of the error's class, without its namespaces.
 QString TypeNameOf(const std::exception& error);
 

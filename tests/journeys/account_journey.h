@@ -7,6 +7,22 @@
 
 namespace Kivos::Testing {
 
+/// A change that is made at the far end, whose answer does not come back as it should, and what the toast says of it.
+struct LostAnswer {
+  const char* Name;
+  Fault::Kind What;
+  const char* Toast;
+  /// One request that the fault hits.
+  Fault Once() const {
+    return {.What = What, .Answer = {504, R"({ "message": "Internal server error" })"}, .Times = 1};
+  }
+};
+inline constexpr LostAnswer kLostAnswers[] = {
+    {"Cut", Fault::Kind::CutAnswer, "No Internet connection!"},
+    {"Dropped", Fault::Kind::DropAnswer, "No Internet connection!"},
+    {"GatewayTimeout", Fault::Kind::AnswerAfter, "Service unavailable, please try again!"},
+};
+
 /// The steps through the account screens that several journeys share.
 class AccountJourney : public Journey {
  protected:

@@ -144,10 +144,16 @@ TEST_F(HomeTest, NothingOfOneUserIsLeftForTheNext) {
   WaitFor("Kivo saved");
   const std::size_t sceneObjects = Engine::GameObject::Roots().size();
 
+  const auto identityRequests = [this] {
+    return std::ranges::count_if(Cloud.Requests(),
+                                 [](const auto& request) { return !request.Header("x-amz-target").isEmpty(); });
+  };
   for (int round = 0; round < 10; ++round) {
     const QPointer<QObject> ticker = &Context().TimerSyncService();
     const QPointer<QObject> editor = &Editor();
+    const auto asked = identityRequests();
     SignOut();
+    EXPECT_EQ(identityRequests(), asked) << "a sign-out is the device's alone, and nothing of it can be lost";
     EXPECT_FALSE(ticker || editor);
     EXPECT_FALSE(Context().StateManager().HasState(StateNames::UserToken));
 

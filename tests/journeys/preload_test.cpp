@@ -10,10 +10,12 @@ namespace {
 constexpr auto kZipHoodie = "hoodie-0031-zip_skin0000";
 constexpr auto kBob = "hair-0001-bob_skin0000";
 
-/// A file of the pack that the content host serves damaged, and the key of its download.
+/// A file of the pack that the content host serves damaged, and the key of its download. With a status of 200 the
+/// file is cut short; with another the host answers that status and no file.
 struct Broken {
   const char* Path;
   const char* Key;
+  int Status = 200;
 };
 
 void PrintTo(const Broken& broken, std::ostream* out) {
@@ -26,7 +28,8 @@ class Preloading : public EditorJourney, public testing::WithParamInterface<Brok
  protected:
   Preloading() {
     const QString path = GetParam().Path;
-    Cloud.Answer(path, 200, Platform::ReadFile(QString(KIVOS_PACK_DIR) + '/' + path).left(1000));
+    const QByteArray cut = Platform::ReadFile(QString(KIVOS_PACK_DIR) + '/' + path).left(1000);
+    Cloud.Answer(path, GetParam().Status, GetParam().Status == 200 ? cut : QByteArray("<html>Internal error</html>"));
   }
 
   /// Signs the user in for the first time, picks the female body, and waits until the preload has ended one way or
@@ -49,7 +52,8 @@ class Preloading : public EditorJourney, public testing::WithParamInterface<Brok
 };
 
 std::string NameOf(const testing::TestParamInfo<Broken>& info) {
-  return QString(info.param.Key).replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
+  const QString status = info.param.Status == 200 ? "" : QString("_%1").arg(info.param.Status);
+  return (QString(info.param.Key).replace(QRegularExpression("[^A-Za-z0-9]"), "_") + status).toStdString();
 }
 
 using AnOwnedItemBroken = Preloading;
@@ -96,7 +100,7 @@ using WhatTheAvatarNeedsBroken = Preloading;
 
 TEST_P(WhatTheAvatarNeedsBroken, KeepsThePageComplainingAndTryingAgain) {
   StartAsNewUser();
-  EXPECT_EQ(WaitForToast(), UI::kNoInternetMessage);
+  EXPECT_EQ(WaitForToast(), UI::kServiceUnavailableMessage) << "the host answered";
   EXPECT_EQ(CurrentScreen(), ScreenNames::PreloadAssetsScreen);
   const std::size_t fetches = Fetches();
   WaitFor("another try", [&] { return Fetches() > fetches; });
@@ -112,6 +116,7 @@ TEST_P(WhatTheAvatarNeedsBroken, KeepsThePageComplainingAndTryingAgain) {
 INSTANTIATE_TEST_SUITE_P(Preload, WhatTheAvatarNeedsBroken,
                          testing::Values(Broken{"bodies/female.glb", "female"},
                                          Broken{"wearables/female/hair-0001-bob_skin0000.glb", kBob},
+                                         Broken{"wearables/female/hair-0001-bob_skin0000.glb", kBob, 500},
                                          Broken{"records/SlotSettings.json", "SlotSettings"}),
                          NameOf);
 

@@ -143,6 +143,35 @@ TEST_F(SigningIn, ABackendErrorIsNotALostConnection) {
   EXPECT_TRUE(Cloud.AvatarDefinitions(account.UserId).isEmpty());
 }
 
+TEST_F(SigningIn, AnIdentityProviderThatFailsRefusesNothing) {
+  Cloud.AddUser();
+  OpenSignIn();
+  FillInByEmail();
+  const Fault gatewayPage{
+      .Answer = {504, "<html><body>Gateway Timeout</body></html>", {{"Content-Type", "text/html"}}}};
+  ExpectEachToast(
+      {
+          {"Identity.InitiateAuth", {.Answer = {500, ""}}, kUnavailable},
+          {"Identity.InitiateAuth", {.Answer = {500, R"({"message":"Internal Server Error"})"}}, kUnavailable},
+          {"Identity.InitiateAuth",
+           {.Answer = {500, R"({"__type":"InternalErrorException","message":"m"})"}},
+           kUnavailable},
+          {"Identity.InitiateAuth", gatewayPage, kUnavailable},
+          {"Identity.InitiateAuth", {.What = Fault::Kind::CutAnswer}, UI::kNoInternetMessage},
+      },
+      "nextButton", ScreenNames::UserLoginScreen,
+      [this] { EXPECT_TRUE(IsUsable("nextButton") && IsUsable("Forgot your password?")); });
+  Cloud.Restore();
+  Cloud.Answer("Identity.InitiateAuth", 500, "");
+  Tap("nextButton");
+  WaitForToast();
+  Picture("sign-in-provider-failure");
+  ReadToast();
+  Cloud.Restore();
+  Tap("nextButton");
+  WaitForScreen(ScreenNames::GenderScreen);
+}
+
 TEST_F(SigningIn, TheStoredTokenChoosesTheFirstScreen) {
   const QString good = Cloud.AddUser().RefreshToken;
   const auto firstScreenWith = [this](const QString& token) {
@@ -332,6 +361,45 @@ TEST_F(SigningIn, AResetSurvivesTheLostAnswerToItsChange) {
   EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
   Tap("SAVE");
   WaitForScreen(ScreenNames::GenderScreen);
+}
+
+/// The reset's code is taken, and the answer is lost.
+class ALostResetAnswer : public SigningIn, public testing::WithParamInterface<LostAnswer> {};
+
+TEST_P(ALostResetAnswer, IsSettledByItsPassword) {
+  Cloud.AddUser();
+  AskForAResetCode();
+  Cloud.Break("Identity.ConfirmForgotPassword", GetParam().Once());
+  SendCode(Cloud.LastCode(kEmail));
+  WaitForScreen(ScreenNames::CreatePasswordScreen);
+  EXPECT_FALSE(Shows("errorToast"));
+  Fill("passwordField", kNewPassword);
+  Fill("confirmPasswordField", kNewPassword);
+  Tap("SAVE");
+  WaitForScreen(ScreenNames::GenderScreen);
+  EXPECT_EQ(Cloud.Requests("Identity.ConfirmForgotPassword").size(), 1u);
+  EXPECT_EQ(Cloud.Requests("Identity.ForgotPassword").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SigningIn, ALostResetAnswer, testing::ValuesIn(kLostAnswers),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SigningIn, AResetThatCannotBeCheckedIsSettledAtTheNextTry) {
+  Cloud.AddUser();
+  AskForAResetCode();
+  Cloud.Break("Identity.ConfirmForgotPassword", {.What = Fault::Kind::DropAnswer, .Times = 1});
+  Cloud.Break("Identity.InitiateAuth", {.What = Fault::Kind::Drop, .Times = 1});
+  SendCode(Cloud.LastCode(kEmail));
+  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+  EXPECT_EQ(CurrentScreen(), ScreenNames::ConfirmationCodeScreen);
+
+  Tap("nextButton");  // The code is spent, on the password that this reset sent.
+  WaitForScreen(ScreenNames::CreatePasswordScreen);
+  Fill("passwordField", kNewPassword);
+  Fill("confirmPasswordField", kNewPassword);
+  Tap("SAVE");
+  WaitForScreen(ScreenNames::GenderScreen);
+  EXPECT_EQ(Cloud.Requests("Identity.ConfirmForgotPassword").size(), 2u);
 }
 
 TEST_F(SigningIn, AnAbandonedResetLeavesNothingBehind) {

@@ -223,15 +223,20 @@ TEST_F(SignUp, GetsThroughWhenTheNetworkFailsAtEachRequestInTurn) {
   EXPECT_EQ(Cloud.AvatarDefinitions(Cloud.AddUser().UserId).size(), 1);
 }
 
-/// The provider makes the account, and its answer is lost on the way back.
-class ALostSignUpAnswer : public AccountJourney, public testing::WithParamInterface<Fault::Kind> {};
+/// The provider makes the change, and its answer is lost on the way back or replaced by a gateway's.
+class Lost : public AccountJourney, public testing::WithParamInterface<LostAnswer> {};
+using ALostSignUpAnswer = Lost;
+
+std::string NameOf(const testing::TestParamInfo<LostAnswer>& info) {
+  return info.param.Name;
+}
 
 TEST_P(ALostSignUpAnswer, IsTakenUpByTheNextTry) {
   OpenSignUp();
   FillInByEmail();
-  Cloud.Break("Identity.SignUp", {.What = GetParam(), .Times = 1});
+  Cloud.Break("Identity.SignUp", GetParam().Once());
   Tap("nextButton");
-  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+  EXPECT_EQ(ReadToast(), GetParam().Toast);
   EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
   ASSERT_TRUE(IsUsable("nextButton"));
 
@@ -246,8 +251,120 @@ TEST_P(ALostSignUpAnswer, IsTakenUpByTheNextTry) {
   EXPECT_FALSE(Log.Contains(kPassword));
 }
 
-INSTANTIATE_TEST_SUITE_P(SignUp, ALostSignUpAnswer, testing::Values(Fault::Kind::CutAnswer, Fault::Kind::DropAnswer),
-                         [](const auto& info) { return info.param == Fault::Kind::CutAnswer ? "Cut" : "Dropped"; });
+INSTANTIATE_TEST_SUITE_P(SignUp, ALostSignUpAnswer, testing::ValuesIn(kLostAnswers), NameOf);
+
+using ALostConfirmation = Lost;
+
+TEST_P(ALostConfirmation, IsTakenForMadeAndTheSignInDecides) {
+  SignUpByEmail();
+  Cloud.Break("Identity.ConfirmSignUp", GetParam().Once());
+  SendCode(Cloud.LastCode(kEmail));
+  EXPECT_EQ(ReadToast(), GetParam().Toast);
+  EXPECT_EQ(TextOf("nextButton"), "NEXT");
+
+  // The provider refuses the second try, since the account is confirmed already.
+  Tap("nextButton");
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  EXPECT_TRUE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
+  Tap("Continue");
+  WaitForScreen(ScreenNames::GenderScreen);
+  EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
+  EXPECT_EQ(Cloud.Requests("Identity.ConfirmSignUp").size(), 2u);
+  EXPECT_EQ(Cloud.Requests("Identity.UpdateUserAttributes").size(), 1u);
+  EXPECT_TRUE(Cloud.Requests("Identity.ResendConfirmationCode").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SignUp, ALostConfirmation, testing::ValuesIn(kLostAnswers), NameOf);
+
+TEST_F(SignUp, AConfirmedAccountOfSomebodyElseIsNotSignedInto) {
+  SignUpByEmail();
+  Cloud.Confirm(kEmail);  // As if they had confirmed it from another device.
+  Context().UserAccountModel().Password = "another-horse-2";
+  SendCode("123456");
+  EXPECT_EQ(ReadToast(), "Incorrect username or password.");
+  EXPECT_EQ(CurrentScreen(), ScreenNames::ConfirmationCodeScreen);
+  EXPECT_FALSE(Context().AccountService().AuthClient().IdToken());
+}
+
+using ALostBirthdayAnswer = Lost;
+
+TEST_P(ALostBirthdayAnswer, IsSettledByTheAttributes) {
+  SignUpByEmail();
+  SendCode(Cloud.LastCode(kEmail));
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  Cloud.Break("Identity.UpdateUserAttributes", GetParam().Once());
+  Tap("Continue");
+  WaitForScreen(ScreenNames::GenderScreen);
+  EXPECT_FALSE(Shows("errorToast"));
+  EXPECT_FALSE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
+  EXPECT_EQ(Cloud.Requests("Identity.UpdateUserAttributes").size(), 1u);
+  EXPECT_EQ(Cloud.Requests("Identity.GetUser").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignUp, ALostBirthdayAnswer, testing::ValuesIn(kLostAnswers), NameOf);
+
+TEST_F(SignUp, EachStalledChangeIsSentOnceAndGoesOnWhenItsAnswerComes) {
+  // Holds the route, taps twice, and lets the answer come.
+  const auto stalled = [this](const QString& route, const QString& button) {
+    SCOPED_TRACE(route.toStdString());
+    const std::size_t before = Cloud.Requests(route).size();
+    Cloud.Stall(route);
+    Tap(button);
+    ASSERT_TRUE(Cloud.WaitForRequests(route, before + 1));
+    EXPECT_TRUE(Shows("Please wait"));
+    Tap(button);
+    Advance(1s);
+    Cloud.Restore(route);
+    WaitFor("the answer", [this] { return !Shows("Please wait"); });
+    EXPECT_EQ(Cloud.Requests(route).size(), before + 1);
+  };
+  OpenSignUp();
+  FillInByEmail();
+  stalled("Identity.SignUp", "nextButton");
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+  stalled("Identity.ResendConfirmationCode", "Resend code");
+  Fill("codeField", Cloud.LastCode(kEmail));
+  stalled("Identity.ConfirmSignUp", "nextButton");
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  stalled("Identity.UpdateUserAttributes", "Continue");
+  WaitForScreen(ScreenNames::GenderScreen);
+  EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
+}
+
+TEST_F(SignUp, AConfirmationThatLandsAfterBackStillLeadsToTheBirthday) {
+  SignUpByEmail();
+  Cloud.Stall("Identity.ConfirmSignUp");
+  SendCode(Cloud.LastCode(kEmail));
+  ASSERT_TRUE(Cloud.WaitForRequests("Identity.ConfirmSignUp"));
+  Tap("Back");
+  WaitForScreen(ScreenNames::SignUpScreen);
+  Cloud.Restore();
+  WaitFor("the late answer", [] { return Context().StateManager().HasState(StateNames::BirthdateNotSet); });
+
+  // The only way on for a confirmed account is to sign in, and that comes to the birthday.
+  Tap("Back");
+  WaitForScreen(ScreenNames::WelcomeScreen);
+  Tap("I already have an account");
+  WaitForScreen(ScreenNames::UserLoginScreen);
+  FillInByEmail();
+  Tap("nextButton");
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  EXPECT_EQ(Cloud.Requests("Identity.ConfirmSignUp").size(), 1u);
+}
+
+TEST_F(SignUp, ABirthdayThatCannotBeCheckedIsAskedForAgain) {
+  SignUpByEmail();
+  SendCode(Cloud.LastCode(kEmail));
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  Cloud.Break("Identity.UpdateUserAttributes", {.What = Fault::Kind::DropAnswer, .Times = 1});
+  Cloud.Break("Identity.GetUser", {.What = Fault::Kind::Drop, .Times = 1});
+  Tap("Continue");
+  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+  EXPECT_EQ(CurrentScreen(), ScreenNames::BirthdayScreen);
+  EXPECT_TRUE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
+  Tap("Continue");
+  WaitForScreen(ScreenNames::GenderScreen);
+}
 
 TEST_F(SignUp, AnAccountConfirmedSinceTheLostAnswerIsRefused) {
   OpenSignUp();

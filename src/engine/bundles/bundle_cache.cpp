@@ -27,11 +27,15 @@ std::optional<QByteArray> BundleCache::Read(const BundleFile& file) const {
   return std::nullopt;
 }
 
+QString BundleCache::MismatchOf(const BundleFile& file, const QByteArray& bytes) {
+  if (bytes.size() != file.Size)
+    return QString("it has %1 bytes where the catalogue says %2").arg(bytes.size()).arg(file.Size);
+  if (BundleFile::Of(file.Path, bytes) != file) return "it does not match its hash in the catalogue";
+  return {};
+}
+
 void BundleCache::Store(const BundleFile& file, const QByteArray& bytes) const {
-  if (bytes.size() != file.Size) {
-    throw Error(QString("it has %1 bytes where the catalogue says %2").arg(bytes.size()).arg(file.Size));
-  }
-  if (BundleFile::Of(file.Path, bytes) != file) throw Error("it does not match its hash in the catalogue");
+  if (const QString mismatch = MismatchOf(file, bytes); !mismatch.isEmpty()) throw Error(mismatch);
   Platform::WriteFile(PathOf(file), bytes);
 }
 

@@ -21,6 +21,9 @@ class BundleCache {
   /// The file's bytes; none when it is absent or has been damaged, in which case it is dropped.
   std::optional<QByteArray> Read(const BundleFile& file) const;
 
+  /// Why `bytes` are not `file`; empty when they are.
+  static QString MismatchOf(const BundleFile& file, const QByteArray& bytes);
+
   /// Keeps `bytes`, whole or not at all. Throws `Error` when they are not `file` or cannot be written.
   void Store(const BundleFile& file, const QByteArray& bytes) const;
 

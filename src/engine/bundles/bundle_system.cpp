@@ -159,7 +159,12 @@ Task<> BundleSystem::Download(QUrl catalogUrl, BundleFile file) {
     QUrl relative;
     relative.setPath(file.Path);
     const QByteArray bytes = co_await Fetch(catalogUrl.resolved(relative));
-    co_await OnPool([cache = cache_, file, bytes] { cache.Store(file, bytes); });
+    co_await OnPool([cache = cache_, file, bytes] {
+      // The host answered, but with something else than the catalogue lists.
+      if (const QString mismatch = BundleCache::MismatchOf(file, bytes); !mismatch.isEmpty())
+        throw Platform::HttpAnswerError(mismatch);
+      cache.Store(file, bytes);
+    });
   } catch (const std::exception& error) {
     std::throw_with_nested(Error("the download of " + file.Path + " failed: " + MessageOf(error)));
   }

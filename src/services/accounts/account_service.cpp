@@ -1,6 +1,7 @@
 #include "services/accounts/account_service.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 
 #include "backend/api/user_api.h"
 #include "platform/log.h"
@@ -12,12 +13,15 @@ namespace {
 constexpr const char* kUnrecognizedChallenge = "Error: Unrecognized Password Challenge";
 constexpr const char* kNoLog = nullptr;
 
-/// "" when `call` succeeds and the provider's reason when it refuses, which is logged after `logPrefix`.
+/// "" when `call` succeeds and the provider's reason when it refuses, which is logged after `logPrefix`. Any other
+/// failure leaves the outcome unknown and is let through.
 template <class T>
 Task<QString> AsText(Task<T> call, const char* logPrefix) {
   try {
     co_await call;
     co_return "";
+  } catch (const Identity::ServiceFailureException&) {
+    throw;
   } catch (const Identity::Exception& error) {
     if (logPrefix != kNoLog)
       LogError(QString("%1\n%2: %3").arg(logPrefix, TypeNameOf(error), Escaped(MessageOf(error))));
@@ -37,6 +41,34 @@ bool IsRefusal(const Task<T>& call) {
   }
   return false;
 }
+
+/// Whether `call`, which has ended, failed without a refusal: the provider may or may not have done it.
+template <class T>
+bool IsUnknownOutcome(const Task<T>& call) {
+  try {
+    call.Result();
+  } catch (const Identity::ServiceFailureException&) {
+    return true;
+  } catch (const Identity::Exception&) {
+    return false;
+  } catch (const Error&) {
+    return true;
+  }
+  return false;
+}
+
+/// Whether the provider shows that a change whose outcome is unknown was made. A check that fails too shows nothing.
+Task<bool> Shows(Task<bool> check) {
+  try {
+    co_return co_await check;
+  } catch (const Error& error) {
+    LogWarning("The outcome of a change could not be checked: " + MessageOf(error));
+    co_return false;
+  }
+}
+
+/// The provider's text for a confirmation of an account that is confirmed already.
+constexpr const char* kConfirmedAlready = "Current status is CONFIRMED";
 
 QByteArray DigestOf(const QString& password) {
   return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
@@ -59,7 +91,7 @@ Task<AccountService::MultiTypeResponse> AccountService::SignUp(QString username,
   try {
     error = co_await AsText(call, "Sign Up Exception handled ");
   } catch (const Error&) {
-    lostSignUp_ = LostSignUp{username, DigestOf(password)};
+    lostSignUp_ = Attempt{username, DigestOf(password)};
     throw;
   }
   if (error.isEmpty()) co_return {static_cast<int>(call.Result()), ""};
@@ -69,9 +101,13 @@ Task<AccountService::MultiTypeResponse> AccountService::SignUp(QString username,
   co_return {0, error};
 }
 
+bool AccountService::Attempt::Repeats(const QString& username, const QString& password) const {
+  return Username == username && PasswordDigest == DigestOf(password);
+}
+
 // Only a sign-up that this app sent, tried again with the same password, may take an existing account for its own.
 bool AccountService::RepeatsLostSignUp(const QString& username, const QString& password) const {
-  return lostSignUp_ && lostSignUp_->Username == username && lostSignUp_->PasswordDigest == DigestOf(password);
+  return lostSignUp_ && lostSignUp_->Repeats(username, password);
 }
 
 // The account must also hold that password, so that a lost answer of one's own is no way to reach another person's
@@ -79,7 +115,8 @@ bool AccountService::RepeatsLostSignUp(const QString& username, const QString& p
 // own address.
 Task<AccountService::MultiTypeResponse> AccountService::ResumeLostSignUp(QString username, QString password,
                                                                          QString refusal) {
-  if (!co_await authClient_.IsUnconfirmedAccount(username, password)) co_return {0, refusal};
+  if (co_await authClient_.CheckPassword(username, password) != Auth::PasswordCheck::Unconfirmed)
+    co_return {0, refusal};
   const auto resend = authClient_.ResendConfirmationCode(username);
   const QString error = co_await AsText(resend, "Resend Confirmation Code Exception handled ");
   if (error.isEmpty()) co_return {static_cast<int>(resend.Result()), ""};
@@ -87,16 +124,31 @@ Task<AccountService::MultiTypeResponse> AccountService::ResumeLostSignUp(QString
   co_return {0, IsRefusal<Identity::InvalidParameterException>(resend) ? refusal : error};
 }
 
-Task<QString> AccountService::ConfirmSignUp(const QString& username, const QString& confcode) {
-  return AsText(authClient_.ConfirmSignUp(username, confcode), "Confirm Sign Up Exception handled ");
+Task<QString> AccountService::ConfirmSignUp(QString username, QString confcode) {
+  const auto call = authClient_.ConfirmSignUp(username, confcode);
+  const QString error = co_await AsText(call, "Confirm Sign Up Exception handled ");
+  if (IsRefusal<Identity::NotAuthorizedException>(call) && error.endsWith(kConfirmedAlready)) co_return "";
+  co_return error;
 }
 
 Task<QString> AccountService::ResendConfirmationCode(const QString& username) {
   return AsText(authClient_.ResendConfirmationCode(username), "Resend Confirmation Code Exception handled ");
 }
 
-Task<QString> AccountService::SaveBirthdate(const QString& birthdate) {
-  return AsText(authClient_.UpdateUserAttributes({{"birthdate", birthdate}}), "Saving birthdate Exception");
+Task<QString> AccountService::SaveBirthdate(QString birthdate) {
+  const auto call = authClient_.UpdateUserAttributes({{"birthdate", birthdate}});
+  co_await WhenEnded(call);
+  if (IsUnknownOutcome(call) && co_await Shows(HoldsAttribute("birthdate", birthdate))) co_return "";
+  co_return co_await AsText(call, "Saving birthdate Exception");
+}
+
+Task<bool> AccountService::HoldsAttribute(QString name, QString value) {
+  const Identity::TextPairs attributes = co_await authClient_.GetUserAttributes();
+  co_return std::ranges::find(attributes, std::pair(name, value)) != attributes.end();
+}
+
+Task<bool> AccountService::PasswordHolds(QString username, QString password) {
+  co_return co_await authClient_.CheckPassword(username, password) == Auth::PasswordCheck::Holds;
 }
 
 Task<QString> AccountService::SignIn(QString username, QString password) {
@@ -121,10 +173,28 @@ void AccountService::SignOut() {
 
 Task<QString> AccountService::CreateNewPassword(QString username, QString password, QString newpassword) {
   const auto signIn = authClient_.SignIn(username, password);
-  if (const QString error = co_await AsText(signIn, kNoLog); !error.isEmpty()) co_return error;
+  if (const QString error = co_await AsText(signIn, kNoLog); !error.isEmpty()) {
+    // A change whose answer was lost has made the new password the account's.
+    if (IsRefusal<Identity::NotAuthorizedException>(signIn) && co_await SignsInWith(username, newpassword))
+      co_return "";
+    co_return error;
+  }
   const auto challenge = std::dynamic_pointer_cast<const Auth::NewPasswordRequiredChallenge>(signIn.Result());
   if (!challenge) co_return kUnrecognizedChallenge;
-  co_return co_await AsText(challenge->NewPassword(newpassword), kNoLog);
+  const auto change = challenge->NewPassword(newpassword);
+  co_await WhenEnded(change);
+  if (IsUnknownOutcome(change) && co_await SignsInWith(username, newpassword)) co_return "";
+  co_return co_await AsText(change, kNoLog);
+}
+
+Task<bool> AccountService::SignsInWith(QString username, QString password) {
+  const int grants = authClient_.GrantCount();
+  try {
+    co_await authClient_.SignIn(username, password);
+  } catch (const Error&) {
+    // A sign-in that fails shows nothing; the failure of the change stands.
+  }
+  co_return authClient_.GrantCount() > grants;
 }
 
 Task<QString> AccountService::ChangePassword(const QString& password, const QString& newpassword) {
@@ -135,10 +205,21 @@ Task<QString> AccountService::ForgotPassword(const QString& username) {
   return AsText(authClient_.ForgotPassword(username), "Forgot Password Exception");
 }
 
-Task<QString> AccountService::ConfirmForgotPassword(const QString& username, const QString& password,
-                                                    const QString& confirmationCode) {
-  return AsText(authClient_.ConfirmForgotPassword(username, password, confirmationCode),
-                "Confirm Forgot Password Exception");
+Task<QString> AccountService::ConfirmForgotPassword(QString username, QString password, QString confirmationCode) {
+  const auto call = authClient_.ConfirmForgotPassword(username, password, confirmationCode);
+  co_await WhenEnded(call);
+  // A try before this one whose outcome is unknown may have spent the code on this very password.
+  const bool spentByLostTry =
+      unsettledReset_ && unsettledReset_->Repeats(username, password) &&
+      (IsRefusal<Identity::CodeMismatchException>(call) || IsRefusal<Identity::ExpiredCodeException>(call));
+  if (IsUnknownOutcome(call) || spentByLostTry) {
+    if (co_await Shows(PasswordHolds(username, password))) {
+      unsettledReset_.reset();
+      co_return "";
+    }
+    if (IsUnknownOutcome(call)) unsettledReset_ = Attempt{username, DigestOf(password)};
+  }
+  co_return co_await AsText(call, "Confirm Forgot Password Exception");
 }
 
 Task<QString> AccountService::GetUserId() {

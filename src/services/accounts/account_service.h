@@ -8,8 +8,9 @@ namespace Kivos::Services {
 /// backend user is signed in, and sets the API key that every backend call carries. Main thread only.
 ///
 /// An operation that gives a text gives "" on success and otherwise the identity provider's reason,
-/// fit to show. When no answer arrives its task fails with `Platform::HttpError`, and when the answer
-/// cannot be read, with `Json::JsonError`; both are an `Error`.
+/// fit to show. When no answer arrives its task fails with `Platform::HttpError`, when an answer refuses
+/// nothing but fails, with `Identity::ServiceFailureException`, and when a 200 cannot be read, with
+/// `Json::JsonError`; all are an `Error`, and the outcome of such a request is unknown.
 class AccountService : public QObject {
  public:
   using Text = std::optional<QString>;
@@ -28,9 +29,12 @@ class AccountService : public QObject {
   /// and is unconfirmed, it then gets a new code and the result is what the first answer would have been. A confirmed
   /// account is refused as ever.
   Task<MultiTypeResponse> SignUp(QString username, QString password, Identity::TextPairs attributes = {});
-  Task<QString> ConfirmSignUp(const QString& username, const QString& confcode);
+  /// A confirmation refused because the account is confirmed already counts as made: an earlier one whose answer was
+  /// lost may have made it. The sign-in that follows tells whether the account is this user's.
+  Task<QString> ConfirmSignUp(QString username, QString confcode);
   Task<QString> ResendConfirmationCode(const QString& username);
-  Task<QString> SaveBirthdate(const QString& birthdate);
+  /// When the answer is lost, the provider's attributes tell whether the date was saved.
+  Task<QString> SaveBirthdate(QString birthdate);
 
   /// Succeeds only when the provider gave tokens.
   Task<QString> SignIn(QString username, QString password);
@@ -39,12 +43,14 @@ class AccountService : public QObject {
   /// Ends the identity session. The ids and the key stay; the caller reloads the app.
   void SignOut();
 
-  /// Replaces a password that the provider marks as temporary, and signs in.
+  /// Replaces a password that the provider marks as temporary, and signs in. Whether a change whose answer was lost
+  /// went through, now or at an earlier try, a sign-in with the new password tells.
   Task<QString> CreateNewPassword(QString username, QString password, QString newpassword);
   Task<QString> ChangePassword(const QString& password, const QString& newpassword);
   Task<QString> ForgotPassword(const QString& username);
-  Task<QString> ConfirmForgotPassword(const QString& username, const QString& password,
-                                      const QString& confirmationCode);
+  /// Whether a reset whose answer was lost went through, now or at an earlier try with the same password, the password
+  /// tells: it is the account's only if the reset was made.
+  Task<QString> ConfirmForgotPassword(QString username, QString password, QString confirmationCode);
 
   /// The backend's id of the signed-in user. It is "" when the backend knows nobody, which is
   /// remembered, and when the backend refused the lookup, which the next call then repeats.
@@ -72,17 +78,24 @@ class AccountService : public QObject {
   void SetRefreshToken(Text token) { refreshToken_ = std::move(token); }
 
  private:
-  /// A sign-up of this run whose answer never arrived.
-  struct LostSignUp {
+  /// A request of this run whose answer never arrived.
+  struct Attempt {
     QString Username;
     QByteArray PasswordDigest;  ///< Not the password itself, which `UserAccountModel` already holds.
+
+    bool Repeats(const QString& username, const QString& password) const;
   };
 
   bool RepeatsLostSignUp(const QString& username, const QString& password) const;
   Task<MultiTypeResponse> ResumeLostSignUp(QString username, QString password, QString refusal);
+  Task<bool> HoldsAttribute(QString name, QString value);
+  Task<bool> PasswordHolds(QString username, QString password);
+  /// Signs in, if the provider gives tokens for that password.
+  Task<bool> SignsInWith(QString username, QString password);
 
   Auth authClient_;
-  std::optional<LostSignUp> lostSignUp_;
+  std::optional<Attempt> lostSignUp_;
+  std::optional<Attempt> unsettledReset_;
   Text userId_;
   Text kivosUserId_;
   Text apiKey_;

@@ -64,15 +64,18 @@ Task<Auth::ChallengePtr> Auth::SignIn(QString username, QString password) {
   return Authenticate(idp_.InitiateAuth({"USER_PASSWORD_AUTH", clientId_, parameters}), std::move(username));
 }
 
-Task<bool> Auth::IsUnconfirmedAccount(QString username, QString password) {
+Task<Auth::PasswordCheck> Auth::CheckPassword(QString username, QString password) {
   const Identity::AuthParameters parameters{.Username = std::move(username), .Password = std::move(password)};
   try {
     co_await idp_.InitiateAuth({"USER_PASSWORD_AUTH", clientId_, parameters});
+  } catch (const Identity::ServiceFailureException&) {
+    throw;  // That tells nothing.
   } catch (const Identity::Exception& refusal) {
     // The provider says so only to whoever gave the password. The kind has no class, so it leads the message.
-    co_return MessageOf(refusal).startsWith("UserNotConfirmedException:");
+    co_return MessageOf(refusal).startsWith("UserNotConfirmedException:") ? PasswordCheck::Unconfirmed
+                                                                          : PasswordCheck::Wrong;
   }
-  co_return false;
+  co_return PasswordCheck::Holds;
 }
 
 Task<> Auth::RefreshTokens(Text refreshToken) {

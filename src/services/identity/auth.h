@@ -53,9 +53,11 @@ class Auth : public QObject {
   /// A challenge of another kind than `NewPasswordRequiredChallenge` is not reported: the result is
   /// null and `GrantCount` stays as it was.
   Task<ChallengePtr> SignIn(QString username, QString password);
-  /// Whether the password is that of an account that still awaits its confirmation. It signs nobody in and leaves the
-  /// session as it is: tokens that the provider gives for a confirmed account are dropped.
-  Task<bool> IsUnconfirmedAccount(QString username, QString password);
+  /// What a sign-in with this password would meet.
+  enum class PasswordCheck { Wrong, Unconfirmed, Holds };
+  /// Asks the provider whether the password is the account's, to settle a change whose answer was lost. It signs
+  /// nobody in and leaves the session as it is: tokens that the provider gives are dropped.
+  Task<PasswordCheck> CheckPassword(QString username, QString password);
   /// Without an argument it uses the refresh token that it holds.
   Task<> RefreshTokens(Text refreshToken = {});
   /// Forgets the tokens, the backend client's too. The provider is not told.

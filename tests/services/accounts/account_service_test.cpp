@@ -26,7 +26,7 @@ TEST_F(Accounts, RefusalsBecomeTextsAndLogLinesWithoutSecrets) {
   EXPECT_EQ(signUp.message, "An account with the given email already exists.");
   EXPECT_EQ(Await(accounts.SignIn(ada.Username, secret)), "Incorrect username or password.");
   for (const Task<QString>& call :
-       {accounts.ConfirmSignUp(ada.Username, secret), accounts.ResendConfirmationCode(ada.Username),
+       {accounts.ConfirmSignUp("nobody@example.com", secret), accounts.ResendConfirmationCode(ada.Username),
         accounts.SaveBirthdate("1990-01-01"), accounts.ForgotPassword("nobody@example.com"),
         accounts.ConfirmForgotPassword(ada.Username, secret, secret), accounts.ChangePassword(secret, secret),
         accounts.CreateNewPassword(ada.Username, secret, secret), accounts.RefreshTokens()}) {
@@ -68,6 +68,21 @@ TEST_F(Accounts, ASignInWithoutTokensIsNoSuccess) {
   EXPECT_EQ(Await(accounts.CreateNewPassword("bo@example.com", "temporary-1", "lasting-2")), "");
   EXPECT_EQ(Await(accounts.CreateNewPassword("bo@example.com", "lasting-2", "another-3")),
             "Error: Unrecognized Password Challenge");
+}
+
+TEST_F(Accounts, ANewPasswordWhoseAnswerWasLostIsFoundByASignIn) {
+  for (const Fault::Kind lost : {Fault::Kind::CutAnswer, Fault::Kind::AnswerAfter}) {
+    const QString name = lost == Fault::Kind::CutAnswer ? "bo@example.com" : "cy@example.com";
+    Cloud.AddUserWithTemporaryPassword(name, "temporary-1");
+    Cloud.Break("Identity.RespondToAuthChallenge", {.What = lost, .Answer = {504, ""}, .Times = 1});
+    EXPECT_EQ(Await(accounts.CreateNewPassword(name, "temporary-1", "lasting-2")), "");
+    EXPECT_TRUE(accounts.AuthClient().IdToken());
+    // A second try, as after a check that failed too: the old password is refused, and the new one signs in.
+    EXPECT_EQ(Await(accounts.CreateNewPassword(name, "temporary-1", "lasting-2")), "");
+  }
+  EXPECT_EQ(Cloud.Requests("Identity.RespondToAuthChallenge").size(), 2u);
+  EXPECT_EQ(Await(accounts.CreateNewPassword("bo@example.com", "temporary-1", "wrong-3")),
+            "Incorrect username or password.");
 }
 
 TEST_F(Accounts, OnlyAnAnswerIsRememberedAsTheUserId) {

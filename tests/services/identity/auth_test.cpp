@@ -116,18 +116,25 @@ TEST_F(AuthTest, TheWireClientEndsSessionsAndAccounts) {
 }
 
 TEST_F(AuthTest, TheAnswerDecidesTheError) {
+  // Only a client error that names the provider's kind is a refusal. Anything else leaves the outcome unknown.
   const std::tuple<int, const char*, const char*> kCases[] = {
       {200, "", ""},
       {400, R"({"__type":"UsernameExistsException","message":"m"})", "UsernameExistsException: m"},
       {400, R"({"__type":"InvalidParameterException","Message":"m"})", "InvalidParameterException: m"},
       {400, R"({"__type":"x#NotAuthorizedException","message":"m"})", "Exception: x#NotAuthorizedException: m"},
-      {204, "", "Exception: : "},
-      {502, "<html>", "JsonError: Invalid JSON at byte 1."},
+      {204, "", "ServiceFailureException: HTTP/1.1 204 No Content"},
+      {500, "", "ServiceFailureException: HTTP/1.1 500 Internal Server Error"},
+      {500, R"({"message":"Internal Server Error"})",
+       "ServiceFailureException: HTTP/1.1 500 Internal Server Error: Internal Server Error"},
+      {500, R"({"__type":"InternalErrorException","message":"m"})",
+       "ServiceFailureException: HTTP/1.1 500 Internal Server Error: InternalErrorException: m"},
+      {403, R"({"message":"Forbidden"})", "ServiceFailureException: HTTP/1.1 403 Forbidden: Forbidden"},
+      {502, "<html>", "ServiceFailureException: HTTP/1.1 502 Bad Gateway"},
       {200, "<html>", "JsonError: Invalid JSON at byte 1."},
   };
   for (const auto& [status, body, error] : kCases) {
     Cloud.Answer("Identity.ConfirmSignUp", status, body);
-    EXPECT_EQ(ErrorOf(auth.ConfirmSignUp("a", "b")), error);
+    EXPECT_EQ(ErrorOf(auth.ConfirmSignUp("a", "b")), error) << status << " " << body;
   }
 }
 

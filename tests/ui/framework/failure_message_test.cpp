@@ -7,6 +7,7 @@
 #include "platform/http/web_request.h"
 #include "platform/json/value.h"
 #include "services/accounts/ruzodu_dervice.h"
+#include "services/identity/exception.h"
 
 namespace Kivos::Testing {
 namespace {
@@ -56,6 +57,13 @@ TEST(FailureMessage, NamesTheLostConnectionOnlyWhereNoAnswerCame) {
        UI::kServiceUnavailableMessage},
       {"a lost connection under a plain error", Nested(Error("Wrapped"), Platform::HttpError("Connection closed")),
        UI::kNoInternetMessage},
+      {"an identity provider that failed without refusing",
+       Services::Identity::ServiceFailureException::For(500, "Internal Server Error", {}),
+       UI::kServiceUnavailableMessage},
+      {"an identity provider's failure under a plain error",
+       Nested(Error("Wrapped"), Services::Identity::ServiceFailureException(
+                                    "HTTP/1.1 504", std::make_exception_ptr(Platform::HttpAnswerError("504")))),
+       UI::kServiceUnavailableMessage},
       {"an error that says neither", std::make_exception_ptr(Error("Something")), UI::kNoInternetMessage},
   };
   for (const auto& [what, failure, message] : kCases) EXPECT_EQ(MessageFor(failure), message) << what;

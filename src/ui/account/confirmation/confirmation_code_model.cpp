@@ -27,7 +27,9 @@ Task<> ConfirmationCodeModel::SendCode(QString code) {
 
 Task<> ConfirmationCodeModel::ConfirmReset(QString code) {
   Core::TemporaryPasswordState reset = *ActivePasswordReset();
-  reset.GenerateNewTempPassword();
+  // Every try of one reset sends the same password, by which the account service tells whether a try whose answer
+  // was lost went through.
+  if (reset.TempPassword.isEmpty()) reset.GenerateNewTempPassword();
   Context().StateManager().SetState(StateNames::ForgottenPasswordFlow, reset);
 
   const QString result = co_await ResultOf(Context().AccountService().ConfirmForgotPassword(

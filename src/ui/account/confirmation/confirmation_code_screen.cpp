@@ -123,6 +123,8 @@ Task<> ConfirmationCodeScreen::OnConfirmationCodeResponse(QString result) {
     co_await GoTo(ScreenNames::ConfirmationScreen, TransitionType::SlideLeft);
   } else {
     confirmed_ = true;
+    // Set already here, so that a sign-in by another way, after the user has left this page, comes to the birthday too.
+    Context().StateManager().SetPermanentState(StateNames::BirthdateNotSet, true);
     Context().EventBus().Fire(EventTypes::ConfirmationLoginRequest);
   }
 }

@@ -13,20 +13,6 @@
 #include "ui/framework/screen_service.h"
 
 namespace Kivos::UI {
-namespace {
-
-/// Throws `message` with `cause` nested, by which the screen tells a lost connection from the backend's error.
-[[noreturn]] void Fail(const std::exception_ptr& cause, const QString& message) {
-  if (!cause) throw Error(message);
-  try {
-    std::rethrow_exception(cause);
-  } catch (...) {
-    std::throw_with_nested(Error(message));
-  }
-}
-
-}  // namespace
-
 void GenderModel::SubscribeAll() {
   const auto choose = [this](QStringView eventName, const char* gender) {
     Context().EventBus().Subscribe(eventName, this, [this, gender] { Forget(OnGenderSelected(gender)); });
@@ -64,7 +50,8 @@ Task<> GenderModel::OnGenderSelected(QString gender) {
 
 Task<Models::AvatarDefinitionPtr> GenderModel::SetUserAvatar(QString gender) {
   auto avatar = co_await Context().RuzoduDervice().GetOrCreateAvatarAsync(gender);
-  if (!avatar) Fail(Context().RuzoduDervice().LastFailure(), "The user's avatar could be neither found nor created");
+  if (!avatar)
+    ThrowWithCause(Context().RuzoduDervice().LastFailure(), "The user's avatar could be neither found nor created");
 
   if (const QString stored = avatar->Definition.value_or(""); !stored.isEmpty()) {
     const Models::AvatarDefinitionPtr definition = ReadStoredDefinition(stored);

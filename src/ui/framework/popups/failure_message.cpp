@@ -5,23 +5,34 @@
 #include "platform/http/web_request.h"
 #include "platform/json/value.h"
 #include "services/accounts/ruzodu_dervice.h"
+#include "services/identity/exception.h"
 
 namespace Kivos::UI {
 namespace {
 
 enum class Cause { Unknown, NoAnswer, ServiceError };
 
+Cause CauseOf(const std::exception& failure);
+
+Cause CauseOf(const std::exception_ptr& failure) {
+  if (!failure) return Cause::Unknown;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& inner) {
+    return CauseOf(inner);
+  } catch (...) {
+  }
+  return Cause::Unknown;
+}
+
 Cause CauseOf(const std::exception& failure) {
   if (dynamic_cast<const Platform::HttpError*>(&failure)) return Cause::NoAnswer;
   Cause nested = Cause::Unknown;
-  if (const auto* outer = dynamic_cast<const std::nested_exception*>(&failure); outer && outer->nested_ptr()) {
-    try {
-      outer->rethrow_nested();
-    } catch (const std::exception& inner) {
-      nested = CauseOf(inner);
-    } catch (...) {
-    }
-  }
+  if (const auto* outer = dynamic_cast<const std::nested_exception*>(&failure)) nested = CauseOf(outer->nested_ptr());
+  // The identity provider's errors carry their cause in a way of their own.
+  if (const auto* identity = dynamic_cast<const Services::Identity::Exception*>(&failure);
+      nested == Cause::Unknown && identity)
+    nested = CauseOf(identity->InnerException());
   if (nested != Cause::Unknown) return nested;
   // The avatar lookup fails with its own error only once the backend has answered, or with the lost connection nested.
   const bool answered = dynamic_cast<const Services::Client::ApiException*>(&failure) ||

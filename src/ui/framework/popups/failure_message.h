@@ -11,8 +11,8 @@ inline constexpr auto kNoInternetMessage = "No Internet connection!";
 inline constexpr auto kServiceUnavailableMessage = "Service unavailable, please try again!";
 
 /// The text for a request that failed outright, chosen from the error and the causes nested in it: a lost connection
-/// anywhere among them means no answer, an answer that the backend refused or that could not be read means the
-/// service, and an error that says neither is taken for a lost connection.
+/// anywhere among them means no answer, an answer that the backend refused, that refused nothing but failed, or that
+/// could not be read means the service, and an error that says neither is taken for a lost connection.
 QString FailureMessage(const std::exception& failure);
 
 /// True for the texts that `FailureMessage` gives: nothing was refused, and the same request may simply be tried again.
