@@ -3,6 +3,7 @@
 
 #include <sys/mount.h>
 
+#include "avatar/avatar_definition_manager.h"
 #include "platform/purchasing/product.h"
 #include "services/store/closet_manager.h"
 #include "store_journey.h"
@@ -245,6 +246,36 @@ TEST_F(StoreJourney, AFullDiskRefusesAPackAloudAndLosesNoConfirmation) {
   EnterStore();
   WaitForCoins("storeBalance", "1,650");
   EXPECT_EQ(Coins(), 1650);
+}
+
+using LostAvatarWrite = EditorJourney;
+
+TEST_F(LostAvatarWrite, ABodyTypeChoiceWhoseAvatarWasMadeGoesOn) {
+  const Account account = Cloud.AddUser();
+  StoreToken(account.RefreshToken);
+  Launch();
+  WaitForScreen(ScreenNames::GenderScreen);
+  Cloud.Break("CreateAvatar", AfterTheWork(kGatewayTimeOut));
+  Tap("Male");
+  WaitFor("the outcome", [&] { return CurrentScreen() == ScreenNames::PreloadAssetsScreen || Shows("errorToast"); });
+  ASSERT_EQ(CurrentScreen(), ScreenNames::PreloadAssetsScreen) << "the avatar that was made is taken";
+
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  const auto expected = Context().AvatarDefinitionManager().GetDefaultKivoForBodyType("male");
+  EXPECT_EQ(Cloud.AvatarDefinitions(account.UserId), QStringList(expected->ToJson()));
+  EXPECT_EQ(Cloud.Requests("CreateAvatar").size(), 1);
+}
+
+TEST_F(LostAvatarWrite, ASaveThatWasMadeIsReportedSaved) {
+  const Account ada = StartEditing();
+  const QString jacket = ChooseAnother("Tops", "jacket");
+  Cloud.Break("UpdateAvatar", AfterTheWork(kBadGateway));
+  Save();
+  WaitFor("the outcome", [&] { return Shows("Kivo saved") || Shows("errorToast"); });
+  EXPECT_TRUE(Shows("Kivo saved"));
+  EXPECT_EQ(Cloud.AvatarDefinitions(ada.UserId).size(), 1);
+  EXPECT_TRUE(Cloud.AvatarDefinitions(ada.UserId).value(0).contains(jacket));
+  EXPECT_EQ(Cloud.Requests("UpdateAvatar").size(), 1);
 }
 
 }  // namespace
