@@ -3,6 +3,7 @@
 
 #include <sys/mount.h>
 
+#include "avatar/avatar_definition_manager.h"
 #include "platform/purchasing/product.h"
 #include "services/store/closet_manager.h"
 #include "store_journey.h"
@@ -11,6 +12,7 @@ namespace Kivos::Testing {
 namespace {
 
 using enum UI::BuyAssetButtonState;
+using Sandbox::Response;
 
 /// The coin packs that the platform's store holds as paid for and not yet handed over.
 std::vector<Platform::Purchasing::Purchase> PendingPacks() {
@@ -50,11 +52,21 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
-// A sale whose answer is lost is settled by the closet before anything is offered again.
+const Response kGatewayTimeOut{504, "<html><body>Gateway Time-out</body></html>", {{"Content-Type", "text/html"}}};
+const Response kBadGateway{502, "<html><body>Bad Gateway</body></html>", {{"Content-Type", "text/html"}}};
+
+/// The backend does the job and a gateway answers for it.
+Fault AfterTheWork(Response answer) {
+  return {.What = Fault::Kind::AnswerAfter, .Answer = std::move(answer), .Times = 1};
+}
+
+// A sale whose outcome is unknown is settled by the backend's closet before anything is offered again. The user may
+// own copies that the app has not heard of, bought on another device.
 struct LostSale {
   const char* name;
-  Fault::Kind fault;
+  Fault fault;
   bool madeTheSale;
+  int copiesElsewhere = 0;
 };
 
 class LostSaleJourney : public StoreJourney, public testing::WithParamInterface<LostSale> {};
@@ -62,8 +74,10 @@ class LostSaleJourney : public StoreJourney, public testing::WithParamInterface<
 TEST_P(LostSaleJourney, AnItemIsPaidForOnce) {
   const Asset& cap = Offer("Cap", 250);
   GoShopping();
+  for (int i = 0; i < GetParam().copiesElsewhere; ++i) Cloud.AddToCloset(User.UserId, *cap.AssetId);
+  const qsizetype before = GetParam().copiesElsewhere;
   View("Cap");
-  Cloud.Break("StoreTransaction", {.What = GetParam().fault, .Times = 1});
+  Cloud.Break("StoreTransaction", GetParam().fault);
   Tap("buyButton");
   ASSERT_TRUE(Cloud.WaitForRequests("StoreTransaction"));
 
@@ -72,24 +86,50 @@ TEST_P(LostSaleJourney, AnItemIsPaidForOnce) {
             [&] { return ButtonState() != AddingToCloset || CurrentScreen() != ScreenNames::ProductViewScreen; });
     ASSERT_NE(ButtonState(), Normal) << "Buy is offered again for an item that is paid for";
   } else {
+    WaitFor("the outcome", [&] { return Shows("errorToast") || CurrentScreen() != ScreenNames::ProductViewScreen; });
+    ASSERT_EQ(CurrentScreen(), ScreenNames::ProductViewScreen) << "an item that was not sold is delivered";
     EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
     EXPECT_EQ(ButtonState(), Normal);
     WaitForCoins("sheetBalance", "500 coins");
-    EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{500}, qsizetype{0}));
+    EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{500}, before));
     Tap("buyButton");
   }
   WaitForScreen(ScreenNames::AssetPurchasedScreen);
   WaitFor("the cap on the avatar", [&] { return IsWorn(cap); });
-  EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{250}, qsizetype{1}));
+  EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{250}, before + 1));
   EXPECT_EQ(Context().ClosetManager().ClosetItemsGuid().count(*cap.AssetId), 1);
   EXPECT_EQ(Cloud.Requests("StoreTransaction").size(), GetParam().madeTheSale ? 1 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoreTransaction, LostSaleJourney,
-                         testing::Values(LostSale{"CutAnswer", Fault::Kind::CutAnswer, true},
-                                         LostSale{"DropAnswer", Fault::Kind::DropAnswer, true},
-                                         LostSale{"Drop", Fault::Kind::Drop, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    StoreTransaction, LostSaleJourney,
+    testing::Values(LostSale{"CutAnswer", {.What = Fault::Kind::CutAnswer, .Times = 1}, true},
+                    LostSale{"DropAnswer", {.What = Fault::Kind::DropAnswer, .Times = 1}, true},
+                    LostSale{"Drop", {.What = Fault::Kind::Drop, .Times = 1}, false},
+                    LostSale{"Json500AfterTheSale", AfterTheWork({500, R"({ "message": "Internal server error" })"}),
+                             true},
+                    LostSale{"Html502AfterTheSale", AfterTheWork(kBadGateway), true},
+                    LostSale{"Json503AfterTheSale", AfterTheWork({503, R"({"message":"Service Unavailable"})"}), true},
+                    LostSale{"Html504AfterTheSale", AfterTheWork(kGatewayTimeOut), true},
+                    LostSale{"UnreadableAnswerAfterTheSale", AfterTheWork({200, "<html>"}), true},
+                    LostSale{"Html504WithoutASale", {.Answer = kGatewayTimeOut, .Times = 1}, false},
+                    LostSale{"Html504AfterTheSaleOfAnotherCopy", AfterTheWork(kGatewayTimeOut), true, 1},
+                    LostSale{"DropWithACopyFromAnotherDevice", {.What = Fault::Kind::Drop, .Times = 1}, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreJourney, ARefusedSaleShowsTheBalanceThatTheBackendHolds) {
+  const Asset& cap = Offer("Cap", 250);
+  GoShopping();
+  View("Cap");
+  WaitForCoins("sheetBalance", "500 coins");
+  Cloud.SetCoins(User.UserId, 400);  // spent on another device meanwhile
+  Cloud.Answer("StoreTransaction", 403, R"({ "message": "Error: not allowed" })");
+  Tap("buyButton");
+  EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
+  EXPECT_EQ(ButtonState(), Normal);
+  WaitForCoins("sheetBalance", "400 coins");
+  EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{400}, qsizetype{0}));
+}
 
 TEST_F(StoreJourney, BuyStaysOffUntilTheBackendCanTellWhetherTheSaleWentThrough) {
   const Asset& cap = Offer("Cap", 250);
@@ -97,9 +137,11 @@ TEST_F(StoreJourney, BuyStaysOffUntilTheBackendCanTellWhetherTheSaleWentThrough)
   View("Cap");
   Cloud.Break("StoreTransaction", {.What = Fault::Kind::DropAnswer, .Times = 1});
   WaitForCoins("sheetBalance", "500 coins");
-  Cloud.Drop("GetCloset");
+  // The closet is read before the sale, too: it is what the closet after it is compared with.
   Cloud.Drop("GetWallet");
   Tap("buyButton");
+  ASSERT_TRUE(Cloud.WaitForRequests("StoreTransaction"));
+  Cloud.Drop("GetCloset");
   EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
   EXPECT_EQ(ButtonState(), AddingToCloset);
   Advance(10s);
@@ -135,13 +177,16 @@ TEST_P(FailedDepositJourney, TheUserHearsOfItAndThePackWaits) {
   EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
 }
 
-// A deposit whose answer is lost is made again when the pack is next tried: the backend cannot recognise it.
+// A deposit whose outcome is unknown is made again when the pack is next tried: the backend cannot recognise it.
 INSTANTIATE_TEST_SUITE_P(
     DepositCoins, FailedDepositJourney,
-    testing::Values(
-        FailedDeposit{"Refused", {.Answer = {500, R"({ "message": "Internal server error" })"}, .Times = 1}, 500},
-        FailedDeposit{"CutAnswer", {.What = Fault::Kind::CutAnswer, .Times = 1}, 1650},
-        FailedDeposit{"DropAnswer", {.What = Fault::Kind::DropAnswer, .Times = 1}, 1650}),
+    testing::Values(FailedDeposit{"Refused", {.Answer = {400, R"({ "message": "Bad request" })"}, .Times = 1}, 500},
+                    FailedDeposit{"Json500BeforeTheDeposit",
+                                  {.Answer = {500, R"({ "message": "Internal server error" })"}, .Times = 1},
+                                  500},
+                    FailedDeposit{"Html504AfterTheDeposit", AfterTheWork(kGatewayTimeOut), 1650},
+                    FailedDeposit{"CutAnswer", {.What = Fault::Kind::CutAnswer, .Times = 1}, 1650},
+                    FailedDeposit{"DropAnswer", {.What = Fault::Kind::DropAnswer, .Times = 1}, 1650}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreJourney, ARefusedDepositIsMadeOnceTheBackendTakesIt) {
@@ -201,6 +246,36 @@ TEST_F(StoreJourney, AFullDiskRefusesAPackAloudAndLosesNoConfirmation) {
   EnterStore();
   WaitForCoins("storeBalance", "1,650");
   EXPECT_EQ(Coins(), 1650);
+}
+
+using LostAvatarWrite = EditorJourney;
+
+TEST_F(LostAvatarWrite, ABodyTypeChoiceWhoseAvatarWasMadeGoesOn) {
+  const Account account = Cloud.AddUser();
+  StoreToken(account.RefreshToken);
+  Launch();
+  WaitForScreen(ScreenNames::GenderScreen);
+  Cloud.Break("CreateAvatar", AfterTheWork(kGatewayTimeOut));
+  Tap("Male");
+  WaitFor("the outcome", [&] { return CurrentScreen() == ScreenNames::PreloadAssetsScreen || Shows("errorToast"); });
+  ASSERT_EQ(CurrentScreen(), ScreenNames::PreloadAssetsScreen) << "the avatar that was made is taken";
+
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  const auto expected = Context().AvatarDefinitionManager().GetDefaultKivoForBodyType("male");
+  EXPECT_EQ(Cloud.AvatarDefinitions(account.UserId), QStringList(expected->ToJson()));
+  EXPECT_EQ(Cloud.Requests("CreateAvatar").size(), 1);
+}
+
+TEST_F(LostAvatarWrite, ASaveThatWasMadeIsReportedSaved) {
+  const Account ada = StartEditing();
+  const QString jacket = ChooseAnother("Tops", "jacket");
+  Cloud.Break("UpdateAvatar", AfterTheWork(kBadGateway));
+  Save();
+  WaitFor("the outcome", [&] { return Shows("Kivo saved") || Shows("errorToast"); });
+  EXPECT_TRUE(Shows("Kivo saved"));
+  EXPECT_EQ(Cloud.AvatarDefinitions(ada.UserId).size(), 1);
+  EXPECT_TRUE(Cloud.AvatarDefinitions(ada.UserId).value(0).contains(jacket));
+  EXPECT_EQ(Cloud.Requests("UpdateAvatar").size(), 1);
 }
 
 }  // namespace

@@ -208,6 +208,30 @@ TEST_F(StoreJourney, APaymentThatEndsAfterLeavingTheStoreOnlyFillsTheCloset) {
   EXPECT_TRUE(CardOf("Cap").IsOwn());
 }
 
+TEST_F(StoreJourney, AGarmentThatArrivesAfterLeavingTheStoreOnlyFillsTheCloset) {
+  const Asset& cap = Offer("Cap", 200);
+  GoShopping();
+  const QStringList outfit = Actor().GetCurrentWardrobeAssets();
+  View("Cap");
+  const QString garment = *cap.Name + ".glb";
+  Cloud.Stall(garment);
+  Tap("buyButton");
+  ASSERT_TRUE(Cloud.WaitForRequests(garment));
+  BackToList();
+  Tap("storeClose");
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+
+  Cloud.Restore();
+  WaitFor("the delivery", [&] { return Log.Contains("A bought item waits in the closet"); });
+  WaitForAvatar();
+  EXPECT_EQ(CurrentScreen(), ScreenNames::AtelixRuzoduDcreen);
+  EXPECT_FALSE(IsWorn(cap)) << "the outfit being edited must not change by itself";
+  EXPECT_EQ(Actor().GetCurrentWardrobeAssets(), outfit);
+  EXPECT_TRUE(IsInTheEditor(cap));
+  EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{300}, qsizetype{1}));
+  EXPECT_EQ(Cloud.Requests("StoreTransaction").size(), 1);
+}
+
 TEST_F(StoreJourney, TheListHasSectionsAndKeepsItsPlace) {
   for (const bool onMarketplace : {true, true, false, false, true}) {
     Asset& asset = Offer(QString("Item %1").arg(Offers.size()), 100);

@@ -12,8 +12,9 @@ namespace Kivos::Services::Client {
 
 using TextMap = std::map<QString, QString>;
 
-/// A backend call that was refused, by the backend or by the client's own checks. A call that got
-/// no answer fails with `Platform::HttpError` instead.
+/// A backend call that was answered with an error status or with what cannot be read, or that the client's own checks
+/// refused. A call that got no whole answer fails with `Platform::HttpError` instead. Whether the change that it asked
+/// for was made is `OutcomeOf`'s to say.
 class ApiException : public Error {
  public:
   explicit ApiException(int errorCode = 0, const QString& message = {}, std::optional<QByteArray> errorContent = {})

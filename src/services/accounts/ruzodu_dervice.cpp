@@ -1,7 +1,9 @@
 #include "services/accounts/ruzodu_dervice.h"
 
+#include <algorithm>
 #include <exception>
 
+#include "backend/client/outcome.h"
 #include "core/app_context.h"
 #include "core/event_bus.h"
 #include "core/event_types.h"
@@ -68,6 +70,21 @@ Task<bool> RuzoduDervice::UpdateAvatarAsync(OptionalAvatar avatar) {
     co_return true;
   } catch (const Error& error) {
     LogFailure("UpdateAvatarAsync: ", error);
+    if (Client::OutcomeOf(error) == Client::Outcome::Refused) co_return false;
+  }
+  // The write may have been made all the same, and then the record says so.
+  co_return co_await HoldsDefinition(userId, *avatar);
+}
+
+Task<bool> RuzoduDervice::HoldsDefinition(QString userId, Avatar avatar) {
+  try {
+    const auto avatars = co_await avatarClient_.GetRuzodudAsync(userId);
+    if (!avatars) co_return false;
+    co_return std::ranges::any_of(*avatars, [&](const Avatar& stored) {
+      return stored.AvatarId == avatar.AvatarId && stored.Definition == avatar.Definition;
+    });
+  } catch (const Error& error) {
+    LogFailure("GetRuzodudAsync: ", error);
     co_return false;
   }
 }
@@ -84,6 +101,16 @@ Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::GetOrCreateAvatarAsync(QStrin
     co_return std::nullopt;
   }
   if (!avatar) avatar = co_await CreateAvatarAsync(bodyType);
+  if (!avatar && Client::OutcomeOf(lastFailure_) != Client::Outcome::Refused) {
+    // Unless it was refused, the creation may have been made: the backend's list tells, and no second one is made
+    // meanwhile. A success that brought no record back is looked up too.
+    try {
+      avatar = co_await GetAvatarAsync();
+    } catch (const AvatarLookupError&) {
+      // The creation's failure is the one to tell of, and the next try looks before it creates.
+    }
+    if (avatar) lastFailure_ = nullptr;
+  }
   if (avatar) {
     Announce(*avatar);
   } else {

@@ -25,9 +25,10 @@ class RuzoduDervice : public QObject {
   Task<OptionalAvatar> GetAvatarAsync();
   /// Creates an avatar without a definition for the body type. Empty on failure.
   Task<OptionalAvatar> CreateAvatarAsync(QString gender);
-  /// Writes the record back. True when the backend took it.
+  /// Writes the record back. True when the backend took it: when its answer is lost, the record is read back to tell.
   Task<bool> UpdateAvatarAsync(OptionalAvatar avatar);
-  /// Empty when the lookup or the creation failed.
+  /// Empty when the lookup or the creation failed. A creation whose outcome is unknown is looked up before anything
+  /// else is done, and one that was made is taken.
   Task<OptionalAvatar> GetOrCreateAvatarAsync(QString bodyType);
   /// Why the latest lookup or creation that came back empty failed, where an error said so; else null.
   const std::exception_ptr& LastFailure() const { return lastFailure_; }
@@ -38,6 +39,9 @@ class RuzoduDervice : public QObject {
   static QString ConvertFromAvatarGenderToString(const Model::Avatar& avatar);
 
  private:
+  /// Whether the backend holds the avatar under its id with its definition. False when it cannot be asked.
+  Task<bool> HoldsDefinition(QString userId, Model::Avatar avatar);
+
   Api::AvatarApi avatarClient_;
   TaskQueue getOrCreateTurns_;
   std::exception_ptr lastFailure_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/client/api_exception.h"
 #include "core/app_context.h"
 #include "platform/log.h"
 #include "services/accounts/account_service.h"
@@ -14,12 +13,6 @@ using Platform::Purchasing::PurchaseFailure;
 
 std::optional<QString> SignedInUser() {
   return Context().AccountService().KivosUserId();
-}
-
-// A refusal comes with the backend's answer. Without one, the request may have been carried out.
-bool IsAnswerLost(const std::exception& error) {
-  const auto* refusal = dynamic_cast<const Client::ApiException*>(&error);
-  return !refusal || !refusal->ErrorContent();
 }
 
 }  // namespace
@@ -49,7 +42,7 @@ Task<StoreTransactionResult> WalletService::TryAssetPurchaseAsync(StoreProduct s
     co_return {};
   } catch (const std::exception& error) {
     LogError("Store Transaction Failed: " + Escaped(MessageOf(error)));
-    co_return {MessageOf(error), IsAnswerLost(error)};
+    co_return {Client::OutcomeOf(error), MessageOf(error)};
   }
 }
 
@@ -124,6 +117,9 @@ Task<bool> WalletService::Deposit(IPurchaseAdapter::Purchase purchase) {
     co_await walletApi_.DepositCoinsAsync(Model::WalletInput{amount}, user);
   } catch (const std::exception& error) {
     LogInfo("Wallet Deposit Failed: " + Escaped(MessageOf(error)));
+    // It waits all the same: the backend's deposits carry no id, so none can be looked up.
+    if (Client::OutcomeOf(error) == Client::Outcome::Unknown)
+      LogInfo("The deposit may have been made, and its coins may come twice");
     co_return false;
   }
   inAppPurchaseAdapter_.Confirm(purchase);

@@ -7,6 +7,7 @@
 
 #include "backend/api/store_api.h"
 #include "backend/api/wallet_api.h"
+#include "backend/client/outcome.h"
 #include "platform/task.h"
 #include "platform/task_queue.h"
 #include "services/store/coin_product.h"
@@ -15,12 +16,11 @@
 
 namespace Kivos::Services {
 
-/// How a store transaction ended.
+/// How a store transaction ended. After `Unknown` the backend is to be asked whether the sale was made.
 struct StoreTransactionResult {
-  /// "" on success, else the error's message as the backend client words it.
+  Client::Outcome Sale = Client::Outcome::Done;
+  /// "" for a sale made, else the error's message as the backend client words it.
   QString Error;
-  /// No whole answer arrived, so the backend may have made the sale all the same.
-  bool AnswerLost = false;
 };
 
 /// How a coin-pack purchase ended. True when the pack was paid for and its coins deposited.
@@ -36,7 +36,8 @@ struct CoinPurchaseResult {
 /// A coin pack belongs to whoever was signed in to the identity provider when it was bought. It is confirmed to the
 /// platform's store only after its coins are deposited. Until then it is tried again, in this run or a later one,
 /// whenever its buyer changes screen or reads the balance. The backend cannot tell a repeated deposit from a new
-/// one, so a deposit whose answer is lost is credited twice; none is ever lost.
+/// one, nor be asked about one, so a deposit whose outcome is unknown (its answer lost, a 5xx, a time-out) is
+/// credited twice if it was made; none is ever lost.
 class WalletService : public QObject {
  public:
   /// Starts in-app purchasing. Needs the context's event bus and account service.

@@ -3,6 +3,7 @@
 #include "backend/api/asset_api.h"
 #include "backend/api/user_api.h"
 #include "backend/api/wallet_api.h"
+#include "backend/client/outcome.h"
 #include "support/errors.h"
 #include "support/test_sandbox.h"
 
@@ -65,6 +66,64 @@ TEST_F(ClientFrame, ARequestWhoseAnswerIsLostFailsAndIsSentOnce) {
   Cloud.Break("GetWallet", {.What = Sandbox::Fault::Kind::DropAnswer, .Times = 1});
   EXPECT_TRUE(ErrorOf(Api::WalletApi().GetWalletAsync("u")).startsWith("HttpError"));
   EXPECT_EQ(Cloud.Requests("GetWallet").size(), 1U);
+}
+
+// Whether a change was made can be known only from a success or from the backend's own refusal.
+TEST_F(ClientFrame, OnlyA4xxSaysThatNothingChanged) {
+  using enum Outcome;
+  using Kind = Sandbox::Fault::Kind;
+  const struct {
+    const char* name;
+    Sandbox::Fault fault;
+    Outcome outcome;
+  } kCases[] = {
+      {"a success", {.Answer = {200, R"({"coins": 1})"}}, Done},
+      {"a refusal", {.Answer = {400, R"({ "message": "Error: asset is sold out" })"}}, Refused},
+      {"a gateway's refusal", {.Answer = {404, "<html>Not found</html>", {{"Content-Type", "text/html"}}}}, Refused},
+      {"a 500", {.Answer = {500, R"({ "message": "Internal server error" })"}}, Unknown},
+      {"a gateway's 502", {.Answer = {502, "<html>Bad gateway</html>", {{"Content-Type", "text/html"}}}}, Unknown},
+      {"a 503 without a body", {.Answer = {503, ""}}, Unknown},
+      {"a gateway's time-out", {.What = Kind::AnswerAfter, .Answer = {504, "<html>Gateway time-out</html>"}}, Unknown},
+      {"an unreadable success", {.Answer = {200, "<html>"}}, Unknown},
+      {"a cut answer", {.What = Kind::CutAnswer}, Unknown},
+      {"no answer", {.What = Kind::DropAnswer}, Unknown},
+      {"no connection", {.What = Kind::Drop}, Unknown},
+  };
+  const auto outcomeOf = [](Task<std::optional<Model::WalletResponse>> call) {
+    try {
+      Await(call, Clock::Frozen);
+      return Done;
+    } catch (const std::exception& error) {
+      return OutcomeOf(error);
+    }
+  };
+  for (const auto& [name, fault, outcome] : kCases) {
+    SCOPED_TRACE(name);
+    Cloud.Break("DepositCoins", fault);
+    EXPECT_EQ(outcomeOf(Api::WalletApi().DepositCoinsAsync(Model::WalletInput{1}, "u")), outcome);
+  }
+  EXPECT_EQ(outcomeOf(Api::WalletApi().DepositCoinsAsync(Model::WalletInput{1}, {})), Refused) << "never sent";
+
+  shared->SetTimeout(50);
+  Cloud.Stall("DepositCoins");
+  EXPECT_EQ(outcomeOf(Api::WalletApi().DepositCoinsAsync(Model::WalletInput{1}, "u")), Unknown) << "a time-out";
+
+  // A wrapper means what its cause means.
+  const auto wrapped = [](const std::exception_ptr& cause) {
+    try {
+      std::rethrow_exception(cause);
+    } catch (...) {
+      try {
+        std::throw_with_nested(Error("The avatar could not be loaded."));
+      } catch (...) {
+        return OutcomeOf(std::current_exception());
+      }
+    }
+  };
+  EXPECT_EQ(wrapped(std::make_exception_ptr(ApiException(409, "taken", "{}"))), Refused);
+  EXPECT_EQ(wrapped(std::make_exception_ptr(Platform::HttpError("cut"))), Unknown);
+  EXPECT_EQ(OutcomeOf(Error("neither")), Unknown);
+  EXPECT_EQ(OutcomeOf(std::exception_ptr()), Done);
 }
 
 TEST_F(ClientFrame, TheHttpInfoFormsGiveStatusAndHeaders) {

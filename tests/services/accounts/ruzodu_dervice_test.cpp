@@ -1,5 +1,6 @@
 #include "services/accounts/ruzodu_dervice.h"
 
+#include "backend/client/configuration.h"
 #include "support/errors.h"
 #include "support/sign_in.h"
 
@@ -62,6 +63,71 @@ TEST_F(AvatarStorage, FailedWritesAreReported) {
   EXPECT_TRUE(Log.Contains("UpdateAvatarAsync: Error calling UpdateAvatar: 404"));
   EXPECT_EQ(announced, QStringList("unsaved"));
 }
+
+// A write whose outcome is unknown is settled by what the backend holds, and is never sent again to find out.
+struct LostWrite {
+  const char* name;
+  Fault fault;
+  bool made;
+};
+
+const Kivos::Sandbox::Response kGatewayTimeOut{504, "<html>Gateway time-out</html>", {{"Content-Type", "text/html"}}};
+
+const LostWrite kLostWrites[] = {
+    {"CutAnswer", {.What = Fault::Kind::CutAnswer, .Times = 1}, true},
+    {"DropAnswer", {.What = Fault::Kind::DropAnswer, .Times = 1}, true},
+    {"GatewayTimeOutAfterTheWork", {.What = Fault::Kind::AnswerAfter, .Answer = kGatewayTimeOut, .Times = 1}, true},
+    {"EmptySuccess", {.What = Fault::Kind::AnswerAfter, .Answer = {200, ""}, .Times = 1}, true},
+    {"GatewayTimeOutBeforeTheWork", {.Answer = kGatewayTimeOut, .Times = 1}, false},
+    {"Drop", {.What = Fault::Kind::Drop, .Times = 1}, false},
+};
+
+class ALostWrite : public AvatarStorage, public testing::WithParamInterface<LostWrite> {};
+
+TEST_P(ALostWrite, OfACreationIsLookedUp) {
+  Cloud.Break("CreateAvatar", GetParam().fault);
+  const auto avatar = Await(storage.GetOrCreateAvatarAsync("male"));
+  EXPECT_EQ(avatar.has_value(), GetParam().made);
+  EXPECT_EQ(Cloud.AvatarDefinitions(ada.UserId).size(), GetParam().made ? 1 : 0);
+  EXPECT_EQ(Cloud.Requests("CreateAvatar").size(), 1);
+
+  // The next try looks before it creates.
+  EXPECT_TRUE(Await(storage.GetOrCreateAvatarAsync("male")));
+  EXPECT_EQ(Cloud.AvatarDefinitions(ada.UserId).size(), 1);
+  EXPECT_EQ(Cloud.Requests("CreateAvatar").size(), GetParam().made ? 1 : 2);
+}
+
+TEST_P(ALostWrite, OfAnUpdateIsReadBack) {
+  auto avatar = Await(storage.GetOrCreateAvatarAsync("male"));
+  ASSERT_TRUE(avatar);
+  avatar->Definition = "{\"saved\": true}";
+  Cloud.Break("UpdateAvatar", GetParam().fault);
+  EXPECT_EQ(Await(storage.UpdateAvatarAsync(avatar)), GetParam().made);
+  EXPECT_EQ(Cloud.AvatarDefinitions(ada.UserId), QStringList(GetParam().made ? *avatar->Definition : ""));
+  EXPECT_EQ(Cloud.Requests("UpdateAvatar").size(), 1);
+}
+
+// A request still held when the backend is asked cannot be seen; it is made later, and found by the next try.
+TEST_F(AvatarStorage, AWriteThatOutlastsItsTimeOutIsLookedUpToo) {
+  Client::Configuration::Default()->SetTimeout(300);
+  Cloud.Stall("CreateAvatar");
+  EXPECT_FALSE(Await(storage.GetOrCreateAvatarAsync("male")));
+  EXPECT_EQ(Cloud.Requests("GetRuzodud").size(), 2) << "it looked, after the time-out";
+  Cloud.Restore();
+  auto avatar = Await(storage.GetOrCreateAvatarAsync("male"));
+  ASSERT_TRUE(avatar);
+  EXPECT_EQ(Cloud.AvatarDefinitions(ada.UserId).size(), 1);
+  EXPECT_EQ(Cloud.Requests("CreateAvatar").size(), 1);
+
+  avatar->Definition = "{}";
+  Cloud.Stall("UpdateAvatar");
+  EXPECT_FALSE(Await(storage.UpdateAvatarAsync(avatar)));
+  Cloud.Restore();
+  EXPECT_EQ(Cloud.AvatarDefinitions(ada.UserId), QStringList("{}"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AvatarStorage, ALostWrite, testing::ValuesIn(kLostWrites),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Kivos::Services

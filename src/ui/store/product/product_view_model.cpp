@@ -92,10 +92,11 @@ Task<std::optional<QString>> ProductViewModel::DownloadAndWear(QString guid) {
   const auto found = std::ranges::find(assets, guid, &Models::IndexAsset::Guid);
   if (found == assets.end()) throw Error("The content index has no asset " + guid);
   const Models::IndexAsset entry = *found;
-  if (!co_await IsInTheStore()) co_return std::nullopt;
 
-  // The garment itself is only fetched when it is first loaded, and dressing would keep a failure to itself.
+  // The garment itself is only fetched when it is first loaded, and dressing would keep a failure to itself. The
+  // fetch may end after the user has left, and then the outfit being edited is not the store's to change.
   if (!co_await content.LoadAssetContainer(entry.AssetName, bodyType)) throw Error("Cannot load " + entry.AssetName);
+  if (!co_await IsInTheStore()) co_return std::nullopt;
   Forget(Context().AvatarDefinitionManager().AddClothingAsset(entry.AssetName));
   co_return entry.Subcategory;
 }

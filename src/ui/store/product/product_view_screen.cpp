@@ -135,6 +135,7 @@ Task<> ProductViewScreen::Purchase() {
 }
 
 Task<QString> ProductViewScreen::Pay(StoreProductPtr product) {
+  using Services::Client::Outcome;
   if (!balance_) {
     try {
       balance_ = (co_await Context().WalletService().GetBalanceAsync()).ToInt64();
@@ -145,13 +146,25 @@ Task<QString> ProductViewScreen::Pay(StoreProductPtr product) {
   }
   if (*balance_ < product->Price) co_return "You don't have enough coins!";
 
-  const qsizetype copiesOwned = Context().ClosetManager().ClosetItemsGuid().count(product->Guid);
-  const auto [error, answerLost] = co_await Context().WalletService().TryAssetPurchaseAsync(*product);
-  if (error.isEmpty()) {
-    balance_.reset();
-    co_return "";
+  // Counted where it will be counted again: the local list lacks what was bought in another run or on another device.
+  qsizetype copiesOwned = 0;
+  try {
+    copiesOwned = co_await CopiesAtTheBackend(product->Guid);
+  } catch (const std::exception& error) {
+    LogError("The closet could not be read before a sale: " + Escaped(MessageOf(error)));
+    co_return kServiceUnavailableMessage;
   }
-  if (answerLost) co_return co_await WasSold(product->Guid, copiesOwned) ? "" : kServiceUnavailableMessage;
+  const auto [sale, error] = co_await Context().WalletService().TryAssetPurchaseAsync(*product);
+  switch (sale) {
+    case Outcome::Done:
+      balance_.reset();
+      co_return "";
+    case Outcome::Unknown:
+      co_return co_await WasSold(product->Guid, copiesOwned) ? "" : kServiceUnavailableMessage;
+    case Outcome::Refused:
+      break;
+  }
+  co_await ShowBackendBalance();
   if (error != kSoldOutAnswer) co_return kServiceUnavailableMessage;
 
   product->IsSoldOut = true;
@@ -160,17 +173,31 @@ Task<QString> ProductViewScreen::Pay(StoreProductPtr product) {
   co_return "Sorry, Asset is sold out!";
 }
 
+Task<qsizetype> ProductViewScreen::CopiesAtTheBackend(QString guid) {
+  QStringList closet;
+  co_await Services::ClosetService().GetClosetAsync(&closet);
+  co_return closet.count(guid);
+}
+
+Task<> ProductViewScreen::ShowBackendBalance() {
+  try {
+    balance_ = (co_await Context().WalletService().GetBalanceAsync()).ToInt64();
+    buyCoinsWidget_->SetCoinAmount(*balance_);
+  } catch (const std::exception& error) {
+    LogError("The balance could not be read: " + Escaped(MessageOf(error)));
+  }
+}
+
 // Nothing is offered for sale again before the backend has told whether this sale went through.
 Task<bool> ProductViewScreen::WasSold(QString guid, qsizetype copiesOwned) {
   bool told = false;
   for (;;) {
     try {
-      QStringList closet;
-      co_await Services::ClosetService().GetClosetAsync(&closet);
+      const qsizetype copies = co_await CopiesAtTheBackend(guid);
       balance_ = (co_await Context().WalletService().GetBalanceAsync()).ToInt64();
       buyCoinsWidget_->SetCoinAmount(*balance_);
       if (told) errorWindow_->Hide();
-      co_return closet.count(guid) > copiesOwned;
+      co_return copies > copiesOwned;
     } catch (const std::exception& error) {
       LogError("Whether the sale went through cannot be told yet: " + Escaped(MessageOf(error)));
     }

@@ -51,8 +51,13 @@ class ProductViewScreen : public Screen {
   Task<> Purchase();
   /// Yields what to tell the user, or "" when the item is paid for.
   Task<QString> Pay(Services::StoreProductPtr product);
-  /// After a sale whose answer was lost: whether the backend's closet holds more copies of the item than
-  /// `copiesOwned`. It asks again until it can tell, and shows the balance that it reads.
+  /// How many copies of the item the backend's closet holds.
+  Task<qsizetype> CopiesAtTheBackend(QString guid);
+  /// Reads the balance and shows it, or leaves both as they are when it cannot be read.
+  Task<> ShowBackendBalance();
+  /// After a sale whose outcome is unknown: whether the backend's closet holds more copies of the item than
+  /// `copiesOwned`, its count from before the sale. It asks again until it can tell, and shows the balance that it
+  /// reads.
   Task<bool> WasSold(QString guid, qsizetype copiesOwned);
   Task<> BuyCoins(Services::CoinProduct pack);
   void ReportCancel();
