@@ -138,7 +138,7 @@ void AvatarDefinitionManager::LoadFaceBlendShapes(const Models::FaceBlendshapeAr
 }
 
 Task<Models::BodyTypeContainerPtr> AvatarDefinitionManager::LoadBodyType(QString bodyTypeLabel) {
-  LogInfo("Body Type Load Started: " + Escaped(bodyTypeLabel));
+  LogInfo("Body Type Load Started: " + bodyTypeLabel);
   const auto container = co_await assetManager_.LoadBodyTypeContainer(bodyTypeLabel);
   kivoToUmaLoader_.LoadBodyTypeContainer(*container);
   co_return container;

@@ -251,7 +251,7 @@ Task<bool> UmaKivoActor::Save() {
     LoggingErrors([] { Context().EventBus().Fire(EventTypes::SaveAvatarComplete); });
     co_return stored;
   } catch (const std::exception& error) {
-    LogError("Could not save the avatar: " + Escaped(MessageOf(error)));
+    LogError("Could not save the avatar: " + MessageOf(error));
   }
   co_return false;
 }

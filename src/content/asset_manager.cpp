@@ -111,7 +111,7 @@ QSet<QString> AssetManager::MapWearables(const QString& label, const std::functi
   for (const IndexAsset& entry : assetIndex_->Assets) {
     if (!admits(entry)) continue;
     if (body.Assets.contains(entry.AssetName) || unmapped.contains(entry.AssetName)) {
-      LogWarning("Duplicate Asset found in AssetIndex from backend: " + Escaped(entry.AssetName));
+      LogWarning("Duplicate Asset found in AssetIndex from backend: " + entry.AssetName);
       continue;
     }
     const auto location = FirstLocation<Models::AssetContainer>({entry.AssetName, label});
@@ -137,7 +137,7 @@ void AssetManager::PrunePreselectedOutfit(const QString& label, const QSet<QStri
     if (mapped.contains(id) || unmapped.contains(id)) {
       kept.push_back(id);
     } else {
-      LogInfo("The asset is not present in the index " + Escaped(id));
+      LogInfo("The asset is not present in the index " + id);
     }
   }
   if (kept.size() != definition->Clothes->size()) definition->Clothes = Models::MakeClothes(kept);
@@ -199,7 +199,7 @@ Task<AssetContainerPtr> AssetManager::LoadAndCacheContainer(QString clothingId, 
     loadedAssetContainers_.push_back({container, label});
     co_return container;
   } catch (const std::exception& error) {
-    LogError("Error loading asset: " + Escaped(clothingId));
+    LogError("Error loading asset: " + clothingId);
     LogError(MessageOf(error));
     co_return nullptr;
   }

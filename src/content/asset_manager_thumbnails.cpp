@@ -65,7 +65,7 @@ Task<SpritePtr> AssetManager::LoadThumbnail(QString assetName) {
     co_return co_await assetService_.GetThumbnailForAsset(
         assetService_.GetResourceLocations<Sprite>({assetName, "thumbnail"}));
   } catch (const std::exception& error) {
-    LogError("Could not load the thumbnail of " + Escaped(assetName) + ": " + Escaped(MessageOf(error)));
+    LogError("Could not load the thumbnail of " + assetName + ": " + MessageOf(error));
     co_return nullptr;
   }
 }

@@ -93,7 +93,7 @@ Task<> AssetService::Preload(ResourceLocations locations, PreloadCallback onComp
   try {
     co_await Bundles().DownloadDependencies(locations);
   } catch (const std::exception& error) {
-    LogWarning("Preload failed: " + Escaped(locations.front()->PrimaryKey));
+    LogWarning("Preload failed: " + locations.front()->PrimaryKey);
     LogError(MessageOf(error));
     failure = std::current_exception();
   }

@@ -23,7 +23,7 @@ QStringList SegmentsOf(const QUrl& url) {
 
 Task<bool> PartnerDeepLink::Open() {
   co_await Delay(1000ms);
-  LogInfo("Got Partner Deep Link: " + Escaped(partnerDisplayName_));
+  LogInfo("Got Partner Deep Link: " + partnerDisplayName_);
   co_return true;
 }
 
@@ -50,8 +50,7 @@ void DeepLinkListenerService::OpenDeepLink(const QString& url) {
   const QString partner = QString(segments[1]).remove('/');
   context_.DeepLinkOrigin = partner;
   const auto subscription = subscriptions_.find(partner);
-  if (subscription == subscriptions_.end())
-    return LogInfo("Deep Link requested but not subscribed: " + Escaped(partner));
+  if (subscription == subscriptions_.end()) return LogInfo("Deep Link requested but not subscribed: " + partner);
   Forget(subscription->second->Open());
 }
 

@@ -36,7 +36,7 @@ bool IsAnswered(const QString& socketPath) {
 }  // namespace
 
 void OpenUrl(const QString& url) {
-  if (!QDesktopServices::openUrl(QUrl(url))) LogWarning("Could not open " + Escaped(url));
+  if (!QDesktopServices::openUrl(QUrl(url))) LogWarning("Could not open " + url);
 }
 
 QString LaunchLink() {

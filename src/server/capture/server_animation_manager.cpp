@@ -16,7 +16,7 @@ using enum Core::RendererStatus;
 
 /// The message may quote the request.
 void ReportError(Core::RendererStatus status, const QString& message) {
-  LogError(Escaped(message));
+  LogError(message);
   ReportStatus(status);
 }
 

@@ -70,7 +70,7 @@ Answer Refusal(Http::status status, QString reason = {}) {
 Answer AnswerTo(const Message& message, const HttpListener::Handler& handler) {
   if (!IsForThisHost(message)) return Refusal(Http::status::bad_request, "Invalid Host");
   if (!IsFromThisHost(message)) {
-    LogError("Cross-Origin Request Refused: " + Escaped(TextOf(message[Http::field::origin])));
+    LogError("Cross-Origin Request Refused: " + TextOf(message[Http::field::origin]));
     return Refusal(Http::status::forbidden, "Cross-Origin Request Refused");
   }
   const QString refusal = handler(Decode(message));

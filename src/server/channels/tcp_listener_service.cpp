@@ -106,7 +106,7 @@ void TcpListenerService::OnConnected(int socket) {
 }
 
 void TcpListenerService::OnReceived(const QString& text) {
-  LogInfo("TCP client message received: " + Escaped(text));
+  LogInfo("TCP client message received: " + text);
   if (!text.contains("status", Qt::CaseInsensitive)) return;
   const std::scoped_lock lock(ServerLock());
   SendIdentifiedStatus();

@@ -12,7 +12,7 @@ namespace Kivos::Server {
 void WebListenerService::StartListening(int listeningPort) {
   listener_ = std::make_unique<HttpListener>(listeningPort, [this](const HttpListener::Request& request) {
     const QString refusal = Enqueue(request);
-    if (!refusal.isEmpty()) LogError(Escaped(refusal));
+    if (!refusal.isEmpty()) LogError(refusal);
     return refusal;
   });
   listeningPort_ = listener_->Port();

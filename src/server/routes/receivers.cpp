@@ -32,7 +32,7 @@ bool Validate(const AvatarAnimationRequest& request) {
 }  // namespace
 
 void ApplicationEventReceiver::PostEvent(const QString& body) {
-  LogInfo("Application Event Received: " + Escaped(body));
+  LogInfo("Application Event Received: " + body);
   if (body == "shutdown") application_.Exit();
   if (body == "clear-cache") application_.ClearCache();
 }
@@ -43,31 +43,31 @@ Task<> ResolutionReceiver::Run(QString body) {
 }
 
 Task<> AvatarDefinitionReceiver::Run(QString body) {
-  LogInfo("Avatar Definition Request Received\n" + Escaped(body));
+  LogInfo("Avatar Definition Request Received\n" + body);
   const auto definition = Json::FromFieldJson<Models::KivosAvatarDefinition>(body);
   co_await WhileCapturing([&] { return Load(avatars_, definition); });
 }
 
 Task<> ProfileReceiver::Run(QString body) {
-  LogInfo("Profile Request Received: " + Escaped(body));
+  LogInfo("Profile Request Received: " + body);
   co_await WhileCapturing([&] { return animations_.CapturePose(body, ""); });
 }
 
 Task<> AnimationReceiver::Run(QString body) {
   if (!body.startsWith('{')) {
-    LogInfo("Animation Request Received: " + Escaped(body));
+    LogInfo("Animation Request Received: " + body);
     co_return co_await WhileCapturing([&] { return animations_.CaptureAnimation(body, ""); });
   }
   const auto list = Json::FromFieldJson<KivosAnimationList>(body);
   QString ids;
-  for (const QString& id : list.AnimationIds) ids += '\n' + Escaped(id);
+  for (const QString& id : list.AnimationIds) ids += '\n' + id;
   LogInfo("Animation List Request Received" + ids);
   if (!SetCaptureResolution(list.Resolution)) co_return;
   co_await WhileCapturing([&] { return animations_.CaptureAnimations(list.AnimationIds); });
 }
 
 Task<> AvatarCaptureReceiver::Run(QString body) {
-  LogInfo(title_ + " Request Received \n " + Escaped(body));
+  LogInfo(title_ + " Request Received \n " + body);
   const auto request = Json::FromFieldJson<AvatarAnimationRequest>(body);
   if (!Validate(request) || !SetCaptureResolution(request.Resolution)) co_return;
   co_await WhileCapturing([&] { return LoadAndCapture(request); });

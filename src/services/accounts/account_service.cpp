@@ -23,8 +23,7 @@ Task<QString> AsText(Task<T> call, const char* logPrefix) {
   } catch (const Identity::ServiceFailureException&) {
     throw;
   } catch (const Identity::Exception& error) {
-    if (logPrefix != kNoLog)
-      LogError(QString("%1\n%2: %3").arg(logPrefix, TypeNameOf(error), Escaped(MessageOf(error))));
+    if (logPrefix != kNoLog) LogError(QString("%1\n%2: %3").arg(logPrefix, TypeNameOf(error), MessageOf(error)));
     // An empty text would read as success.
     co_return MessageOf(error).isEmpty() ? TypeNameOf(error) : MessageOf(error);
   }
@@ -235,7 +234,7 @@ Task<QString> AccountService::GetUserId() {
     if (!users->empty() && !users->front().UserId.value_or("").isEmpty()) kivosUserId_ = users->front().UserId;
     co_return kivosUserId_.value_or("");
   } catch (const Client::ApiException& error) {
-    LogError("GetUsersAsync: " + Escaped(MessageOf(error)));
+    LogError("GetUsersAsync: " + MessageOf(error));
     co_return "";
   }
 }

@@ -28,7 +28,7 @@ Task<bool> AutoLoginService::SignInWithToken(QString token) {
     co_await Login();
     co_return true;
   } catch (const std::exception& error) {
-    LogError("The automatic sign-in failed: " + Escaped(MessageOf(error)));
+    LogError("The automatic sign-in failed: " + MessageOf(error));
     co_return false;
   }
 }

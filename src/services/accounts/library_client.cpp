@@ -47,7 +47,7 @@ Task<> Client::StartForUser(QString jsonCredentials) {
   try {
     credentials = SDKPartnerLibraryCredentials::FromJson(jsonCredentials);
   } catch (const Json::JsonError& error) {
-    LogError("The host's credentials cannot be read: " + Escaped(error.Message()));
+    LogError("The host's credentials cannot be read: " + error.Message());
     co_return;
   }
 
@@ -75,7 +75,7 @@ Task<bool> Client::TakeOver(SDKPartnerLibraryCredentials credentials) {
     co_return co_await Context().AccountService().Load(credentials.userId, credentials.refreshToken,
                                                        credentials.apiKey);
   } catch (const Error& error) {
-    LogError("The host's user cannot be signed in: " + Escaped(error.Message()));
+    LogError("The host's user cannot be signed in: " + error.Message());
     Context().UnloadAtelix();
     co_return false;
   }

@@ -21,7 +21,7 @@ void Announce(const Avatar& avatar) {
 
 /// Logs a failed request; the backend's own refusals come after `apiPrefix`.
 void LogFailure(const char* apiPrefix, const Error& error) {
-  LogError((dynamic_cast<const Client::ApiException*>(&error) ? apiPrefix : "") + Escaped(MessageOf(error)));
+  LogError((dynamic_cast<const Client::ApiException*>(&error) ? apiPrefix : "") + MessageOf(error));
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::CreateAvatarAsync(QString gen
   try {
     created = co_await avatarClient_.CreateAvatarAsync(avatar);
   } catch (const Error& error) {
-    LogError("CreateAvatarAsync : " + Escaped(MessageOf(error)));
+    LogError("CreateAvatarAsync : " + MessageOf(error));
     lastFailure_ = std::current_exception();
   }
   if (created) Announce(*created);

@@ -70,7 +70,7 @@ QString TextOr(const QString& fallback, Write write) {
   try {
     return write();
   } catch (const Json::JsonError& error) {
-    LogError(Escaped(error.Message()));
+    LogError(error.Message());
     return fallback;
   }
 }
@@ -166,7 +166,7 @@ Task<> AnalyticsEventProvider::OnAssetClick(QString assetJson) {
     co_await SendClick(
         {EventTypes::AtelixAssetButtonClick.toString(), asset.AssetName, lastKnownAssetCategory_, asset.Subcategory});
   } catch (const Error& error) {
-    LogError(Escaped(error.Message()));
+    LogError(error.Message());
   }
   StoreQuitRecord();
 }

@@ -41,7 +41,7 @@ Task<StoreTransactionResult> WalletService::TryAssetPurchaseAsync(StoreProduct s
         Model::StoreInput{Model::StoreInput::OperationEnum::PurchaseAsset, storeProduct.Guid, SignedInUser()});
     co_return {};
   } catch (const std::exception& error) {
-    LogError("Store Transaction Failed: " + Escaped(MessageOf(error)));
+    LogError("Store Transaction Failed: " + MessageOf(error));
     co_return {Client::OutcomeOf(error), MessageOf(error)};
   }
 }
@@ -52,7 +52,7 @@ Task<CoinPurchaseResult> WalletService::TryCoinPurchaseAsync(CoinProduct coinPro
     buyer = co_await SignedInBuyer();
   } catch (const std::exception& error) {
     // Nothing is paid for that could not be credited to the one who paid.
-    LogError("Coin Purchase Failed: the buyer is not known: " + Escaped(MessageOf(error)));
+    LogError("Coin Purchase Failed: the buyer is not known: " + MessageOf(error));
     co_return {.Failed = true};
   }
   if (!co_await inAppPurchaseAdapter_.TryPurchaseAsync(coinProduct.DefinitionId, buyer)) {
@@ -95,7 +95,7 @@ Task<> WalletService::DepositUnconfirmed() {
     try {
       if (co_await IsDueToSignedInUser(purchase)) co_await Deposit(purchase);
     } catch (const std::exception& error) {
-      LogInfo("The coin packs that wait cannot be told apart yet: " + Escaped(MessageOf(error)));
+      LogInfo("The coin packs that wait cannot be told apart yet: " + MessageOf(error));
       co_return;
     }
   }
@@ -116,7 +116,7 @@ Task<bool> WalletService::Deposit(IPurchaseAdapter::Purchase purchase) {
     const Decimal amount = CoinProduct(purchase.Item).TotalCoins();
     co_await walletApi_.DepositCoinsAsync(Model::WalletInput{amount}, user);
   } catch (const std::exception& error) {
-    LogInfo("Wallet Deposit Failed: " + Escaped(MessageOf(error)));
+    LogInfo("Wallet Deposit Failed: " + MessageOf(error));
     // It waits all the same: the backend's deposits carry no id, so none can be looked up.
     if (Client::OutcomeOf(error) == Client::Outcome::Unknown)
       LogInfo("The deposit may have been made, and its coins may come twice");

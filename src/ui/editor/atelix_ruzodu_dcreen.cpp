@@ -95,7 +95,7 @@ Task<> AtelixRuzoduDcreen::DownloadAssetImageAsync(QString url) {
   if (result.Succeeded()) {
     assetInfoWidget_->SetAssetImage(result.Image);
   } else {
-    LogInfo("Error fetching URL '" + Escaped(url) + "', ERROR: " + Escaped(result.Error));
+    LogInfo("Error fetching URL '" + url + "', ERROR: " + result.Error);
   }
 }
 

@@ -132,7 +132,7 @@ Task<List> SubcategoryChoices::FaceElements(Models::Subcategory subcategory) {
   for (const Models::IndexAsset& asset : catalog->Assets) {
     if (asset.Subcategory != subcategory.Name.toLower()) continue;
     if (!thumbnails.contains(asset.AssetName)) {
-      LogInfo(Escaped(asset.AssetName));
+      LogInfo(asset.AssetName);
       continue;
     }
     list.push_back({.LabelText = asset.AssetName,

@@ -65,7 +65,7 @@ Task<> HomeModel::OpenGifs() {
     const auto avatar = co_await Context().RuzoduDervice().GetAvatarAsync();
     if (avatar) Context().ExternalButtonController().OpenGiphy(avatar->AvatarId.value_or(""));
   } catch (const Error& error) {
-    LogWarning("Cannot open the GIF page without the avatar: " + Escaped(MessageOf(error)));
+    LogWarning("Cannot open the GIF page without the avatar: " + MessageOf(error));
   }
 }
 

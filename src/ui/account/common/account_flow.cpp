@@ -11,7 +11,7 @@ Task<QString> ResultOf(Task<QString> operation) {
   try {
     co_return co_await operation;
   } catch (const Error& error) {
-    LogError(Escaped(error.Message()));
+    LogError(error.Message());
     co_return FailureMessage(error);
   }
 }

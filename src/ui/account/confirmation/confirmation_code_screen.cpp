@@ -138,7 +138,7 @@ Task<> ConfirmationCodeScreen::OnConfirmationLoginResponse(QString result) {
 }
 
 void ConfirmationCodeScreen::OnShowError(const QString& error) {
-  LogError(Escaped(error));
+  LogError(error);
   EndRequest(error, 3);
 }
 

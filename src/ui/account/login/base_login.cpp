@@ -110,7 +110,7 @@ void BaseLogin::SelectTab(bool phone) {
 }
 
 bool BaseLogin::PhoneEndEdit(const QString& digits) {
-  LogInfo("Phone end edit: " + Escaped(digits));
+  LogInfo("Phone end edit: " + digits);
   nextButtonEnabled_ = true;
   const QString number = PhoneNumber(digits);
   const bool valid = Validators::IsPhoneNumberValid(number);
@@ -124,7 +124,7 @@ bool BaseLogin::PhoneEndEdit(const QString& digits) {
 }
 
 bool BaseLogin::EmailEndEdit(const QString& text) {
-  LogInfo("Email input editing has ended:  " + Escaped(text));
+  LogInfo("Email input editing has ended:  " + text);
   nextButtonEnabled_ = true;
   const bool valid = Validators::IsValidEmail(text);
   if (valid) {
@@ -237,7 +237,7 @@ void BaseLogin::CodeSelected(const QString& json) {
   form_->CountryCodeText.SetText(selectedCountry_.GetShortIsoCode() + " +" + selectedCountry_.CountryCode);
   validatePhone_ = false;
   PhoneEndEdit(form_->PhoneInputField.Text());
-  LogInfo("Selected country code: " + Escaped(json));
+  LogInfo("Selected country code: " + json);
 }
 
 }  // namespace Kivos::UI

@@ -44,7 +44,7 @@ Task<> SignUpModel::SendSignUpRequest() {
   try {
     response = co_await Context().AccountService().SignUp(account.UserName, account.Password);
   } catch (const Error& error) {
-    LogError(Escaped(error.Message()));
+    LogError(error.Message());
     response.message = FailureMessage(error);
   }
   if (response.code < 1) {

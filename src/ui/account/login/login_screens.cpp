@@ -74,7 +74,7 @@ void UserLoginScreen::ForgottenPasswordClicked() {
 
 void UserLoginScreen::OnUserLoginResponse(const QString& result) {
   if (!result.isEmpty()) {
-    LogError(Escaped(result));
+    LogError(result);
     nextButtonEnabled_ = result != kUserNotConfirmed;
     DisableForgottenPassword();
   }
@@ -99,7 +99,7 @@ void ForgotPasswordScreen::EnableNextButton() {
 }
 
 void ForgotPasswordScreen::OnSendCodeResponse(const QString& result) {
-  if (!result.isEmpty()) LogError(Escaped(result));
+  if (!result.isEmpty()) LogError(result);
   EndRequest(result);
 }
 

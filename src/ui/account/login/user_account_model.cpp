@@ -12,7 +12,7 @@ UserAccountModel::UserAccountModel(Core::EventBus& bus) {
 
 void UserAccountModel::SetUserName(const QString& userName) {
   UserName = userName;
-  LogInfo("UserAccountModel: Username has been set to : " + Escaped(userName));
+  LogInfo("UserAccountModel: Username has been set to : " + userName);
 }
 
 void UserAccountModel::OnSignUpResponse(float medium) {

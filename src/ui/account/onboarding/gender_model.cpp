@@ -31,7 +31,7 @@ Task<> GenderModel::OnGenderSelected(QString gender) {
     const Models::AvatarDefinitionPtr definition = co_await SetUserAvatar(gender);
     Context().UmaMap().PreselectedAvatarDefinition = definition;
   } catch (const Error& error) {
-    LogError(Escaped(error.Message()));
+    LogError(error.Message());
     co_return Context()
         .ScreenService()
         .GetScreen<GenderScreen>(ScreenNames::GenderScreen)
@@ -42,7 +42,7 @@ Task<> GenderModel::OnGenderSelected(QString gender) {
     co_await Context().AssetManager().GetAvatarClosetAsync();
   } catch (const Error& error) {
     // The choice is stored and cannot be made again. The preload screen asks for the closet until it gets it.
-    LogError(Escaped(error.Message()));
+    LogError(error.Message());
   }
   co_await GoTo(ScreenNames::PreloadAssetsScreen, TransitionType::SlideLeft);
   Context().EventBus().Fire(EventTypes::GenderSelectedDone);

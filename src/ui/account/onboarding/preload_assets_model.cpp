@@ -64,7 +64,7 @@ Task<> PreloadAssetsModel::UntilDone(Step step) {
     try {
       co_return co_await (this->*step)();
     } catch (const Error& error) {
-      LogError("Preloading failed and will be tried again: " + Escaped(error.Message()));
+      LogError("Preloading failed and will be tried again: " + error.Message());
       message = FailureMessage(error);
     }
     OwnScreen().ShowError(message);
@@ -105,7 +105,7 @@ Task<bool> PreloadAssetsModel::TryToWear(Models::AvatarDefinitionPtr definition)
     co_await Context().AvatarDefinitionManager().LoadAvatarDefinition(definition, true, true);
     co_return true;
   } catch (const Error& error) {
-    LogError(Escaped(error.Message()));
+    LogError(error.Message());
     co_return false;
   }
 }

@@ -16,7 +16,7 @@ Models::AvatarDefinitionPtr ReadStoredDefinition(const QString& json) {
     if (label != Avatars::kFemaleRace && label != Avatars::kMaleRace) throw Error("its body type is unknown");
     return definition;
   } catch (const Error& error) {
-    LogWarning("The stored avatar definition cannot be used: " + Escaped(error.Message()));
+    LogWarning("The stored avatar definition cannot be used: " + error.Message());
     return nullptr;
   }
 }

@@ -19,7 +19,7 @@ void DeepLinkPopupWidget::SetData(const QString& origin) {
   const auto row =
       std::ranges::find(popupList_, origin.toLower(), [](const auto* data) { return data->Origin.toLower(); });
   if (row == popupList_.end()) {
-    LogError(QString("Cannot greet origin \"%1\" in %2: it has no such row").arg(Escaped(origin), objectName()));
+    LogError(QString("Cannot greet origin \"%1\" in %2: it has no such row").arg(origin, objectName()));
     return ShowPanel(false);
   }
   const DeepLinkPopupData& data = **row;

@@ -99,7 +99,7 @@ void VideoPlayerWidget::ShowFrame(const QVideoFrame& frame) {
 }
 
 void VideoPlayerWidget::Fail(const QString& reason) {
-  LogError("Cannot play " + Escaped(url_) + ": " + Escaped(reason));
+  LogError("Cannot play " + url_ + ": " + reason);
   Stop();
   LoggingErrors([this] { Failed.Invoke(); });
 }

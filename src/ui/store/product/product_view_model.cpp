@@ -60,7 +60,7 @@ Task<> ProductViewModel::DownloadAssetAndEquip(QString productJson) {
   try {
     subcategory = co_await DownloadAndWear(product.Guid);
   } catch (const std::exception& error) {
-    LogError("The bought item could not be delivered: " + Escaped(MessageOf(error)));
+    LogError("The bought item could not be delivered: " + MessageOf(error));
     Context()
         .ScreenService()
         .GetScreen<ProductViewScreen>(ScreenNames::ProductViewScreen)
@@ -72,7 +72,7 @@ Task<> ProductViewModel::DownloadAssetAndEquip(QString productJson) {
   co_await Delay(2000ms);
   if (!subcategory || !co_await IsInTheStore()) {
     // Someone who has moved on finds it in the closet, and its card shows it owned.
-    LogInfo("A bought item waits in the closet, as the user has left the store: " + Escaped(product.Guid));
+    LogInfo("A bought item waits in the closet, as the user has left the store: " + product.Guid);
     co_return;
   }
   Context().EventBus().Fire(EventTypes::AtelixAvatarNewAssetPurchased, *subcategory);

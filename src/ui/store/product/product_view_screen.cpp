@@ -140,7 +140,7 @@ Task<QString> ProductViewScreen::Pay(StoreProductPtr product) {
     try {
       balance_ = (co_await Context().WalletService().GetBalanceAsync()).ToInt64();
     } catch (const std::exception& error) {
-      LogError("The balance could not be read: " + Escaped(MessageOf(error)));
+      LogError("The balance could not be read: " + MessageOf(error));
       co_return kServiceUnavailableMessage;
     }
   }
@@ -151,7 +151,7 @@ Task<QString> ProductViewScreen::Pay(StoreProductPtr product) {
   try {
     copiesOwned = co_await CopiesAtTheBackend(product->Guid);
   } catch (const std::exception& error) {
-    LogError("The closet could not be read before a sale: " + Escaped(MessageOf(error)));
+    LogError("The closet could not be read before a sale: " + MessageOf(error));
     co_return kServiceUnavailableMessage;
   }
   const auto [sale, error] = co_await Context().WalletService().TryAssetPurchaseAsync(*product);
@@ -184,7 +184,7 @@ Task<> ProductViewScreen::ShowBackendBalance() {
     balance_ = (co_await Context().WalletService().GetBalanceAsync()).ToInt64();
     buyCoinsWidget_->SetCoinAmount(*balance_);
   } catch (const std::exception& error) {
-    LogError("The balance could not be read: " + Escaped(MessageOf(error)));
+    LogError("The balance could not be read: " + MessageOf(error));
   }
 }
 
@@ -199,7 +199,7 @@ Task<bool> ProductViewScreen::WasSold(QString guid, qsizetype copiesOwned) {
       if (told) errorWindow_->Hide();
       co_return copies > copiesOwned;
     } catch (const std::exception& error) {
-      LogError("Whether the sale went through cannot be told yet: " + Escaped(MessageOf(error)));
+      LogError("Whether the sale went through cannot be told yet: " + MessageOf(error));
     }
     // It stays until the question is settled.
     if (IsActive()) errorWindow_->Show(kServiceUnavailableMessage, 0);
