@@ -4,6 +4,7 @@
 #include "pack/art/rig.h"
 #include "pack/art/skeleton.h"
 #include "pack/art/wardrobe/design.h"
+#include "pack/motion/clips.h"
 
 namespace Kivos::Pack {
 namespace {
@@ -52,6 +53,47 @@ TEST(PackArt, ClothesStandOffTheSkinAndHideWhatIsUnderThem) {
       EXPECT_LT(shape.Covers(SeenAt(figure.SkinField(), {0.05, legwear ? 0.76 : 1.05}, -1)), 0);
       EXPECT_GT(shape.Covers(PositionOf(Bone::LeftFingers)), 0);
       EXPECT_GT(shape.Covers(SeenAt(figure.SkinField(), {0, 1.235})), 0) << "the throat";
+    }
+  }
+}
+
+/// How far the most stretched triangle of a mesh grows, along its longest edge, as the bones move it.
+float WorstStretch(const Model& mesh, const std::array<glm::mat4, kBoneCount>& skinning) {
+  std::vector<vec3> posed;
+  for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
+    glm::mat4 move(0);
+    for (int k = 0; k < 4; ++k) move += mesh.Weights[i][k] * skinning.at(mesh.Joints[i][k]);
+    posed.emplace_back(move * glm::vec4(mesh.Positions[i], 1));
+  }
+  const auto longest = [&mesh](const std::vector<vec3>& at, std::size_t first) {
+    float length = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+      length = std::max(length, glm::distance(at[mesh.Indices[first + k]], at[mesh.Indices[first + (k + 1) % 3]]));
+    return length;
+  };
+  float worst = 0;
+  for (std::size_t first = 0; first < mesh.Indices.size(); first += 3)
+    worst = std::max(worst, longest(posed, first) - longest(mesh.Positions, first));
+  return worst;
+}
+
+// With the arms up, the skin's own triangles stretch by 3 to 5 cm under the arms, and cloth that bridges the armpit by
+// up to three times as much. Cloth that tears at the crease stretches single triangles by 18 to 25 cm into fins, as the
+// jackets did under their sleeves.
+TEST(PackArt, TopsStretchWithTheArmsUpWithoutTearing) {
+  constexpr float kMostStretch = 0.15F;
+  for (const BodyType type : kBodyTypes) {
+    const std::vector<Frame> frames = StretchingFrames(type);
+    for (const WearableInfo& info : ListWearables()) {
+      const bool top = info.Layer > 0 || info.Subcategory == "dress";
+      if (!top || !info.Id.ends_with("_skin0000")) continue;
+      for (const Part& part : BuildWearable(info.Id, type).Parts) {
+        for (const Frame& frame : frames) {
+          EXPECT_LT(WorstStretch(part.Mesh, Skinning(frame.Pose)), kMostStretch)
+              << info.Id << " on the " << LabelOf(type) << ", " << part.Name << ", " << frame.Clip->Name.toStdString()
+              << " at " << frame.Time << " s";
+        }
+      }
     }
   }
 }

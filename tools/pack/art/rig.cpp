@@ -13,6 +13,17 @@ class Shares {
  public:
   explicit Shares(vec3 p) : right_(p.x < 0) { shares_[0] = 1; }
 
+  /// The weights of several points, each counting alike.
+  static Shares Mean(const std::vector<Shares>& many) {
+    Shares mean(vec3(0));
+    mean.shares_[0] = 0;
+    for (const Shares& one : many) {
+      for (int bone = 0; bone < kBoneCount; ++bone)
+        mean.shares_[bone] += one.shares_[bone] / static_cast<float>(many.size());
+    }
+    return mean;
+  }
+
   /// Bones are named for the left, and stand for those on the point's own side.
   void Pass(Bone from, Bone to, float share) { Move(Own(from), Own(to), share); }
 
@@ -87,12 +98,7 @@ void BindBody(Shares& shares, vec3 p, Rig rig) {
   shares.Pass(Bone::Chest, Bone::Neck, Ramp(1.2F, 1.26F, p.y));
 }
 
-}  // namespace
-
-Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
-  // Cloth takes the weights of the skin under it. Weighed where it lies, a layer further out would have more of the
-  // arm at the armpit than the one under it, and cut into it as the arm comes down.
-  const vec3 p = rig == Rig::Cloth && body ? Project(body->SkinField(), vertex.Position) : vertex.Position;
+Shares BindAt(vec3 p, Rig rig, const Vertex& vertex) {
   Shares shares(p);
   switch (rig) {
     case Rig::Skin:
@@ -116,7 +122,43 @@ Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
       shares.Pass(Bone::Head, Bone::LeftEye, rig == Rig::Eyeball ? 1 : 0.93F - 0.07F * vertex.Normal.y);
       break;
   }
-  return shares.Strongest();
+  return shares;
+}
+
+/// How far round the point of skin under a piece of cloth its weights are gathered from. Across a crease such as the
+/// armpit, the point of skin nearest to a jacket jumps from the flank to the arm, several centimetres away, and a
+/// jacket that took the weights of that point alone tore there into fins as the arms went up.
+constexpr float kGathered = 0.075F;
+
+/// The centre, the six points of a cube's faces and its eight corners, `kGathered` from the centre.
+const std::array<vec3, 15>& Gathering() {
+  static const std::array<vec3, 15> kAround = [] {
+    std::array<vec3, 15> around{};
+    for (int axis = 0; axis < 3; ++axis) {
+      around.at(1 + 2 * axis)[axis] = kGathered;
+      around.at(2 + 2 * axis)[axis] = -kGathered;
+    }
+    for (int corner = 0; corner < 8; ++corner) {
+      around.at(7 + corner) = vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * kGathered /
+                              std::numbers::sqrt3_v<float>;
+    }
+    return around;
+  }();
+  return kAround;
+}
+
+}  // namespace
+
+Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
+  if (rig != Rig::Cloth || !body) return BindAt(vertex.Position, rig, vertex).Strongest();
+  // Cloth takes the weights of the skin under it. Weighed where it lies, a layer further out would have more of the arm
+  // at the armpit than the one under it, and cut into it as the arm comes down. What it gathers round that point of
+  // skin depends on nothing else, so every layer over one spot still moves alike.
+  const Field skin = body->SkinField();
+  const vec3 under = Project(skin, vertex.Position);
+  std::vector<Shares> around;
+  for (const vec3 offset : Gathering()) around.push_back(BindAt(Project(skin, under + offset), rig, vertex));
+  return Shares::Mean(around).Strongest();
 }
 
 }  // namespace Kivos::Pack

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/behaviours/cycle_idle_behavior.h"
 #include "pack/motion/moves.h"
@@ -11,6 +12,7 @@ namespace {
 
 using Engine::AnimationTrack;
 using Engine::TrackProperty;
+using glm::vec3;
 
 constexpr float kKeysPerSecond = 30;
 
@@ -20,6 +22,15 @@ void AddKey(AnimationTrack& track, float time, glm::vec4 value) {
       track.Property == TrackProperty::Rotation && !track.Values.empty() && glm::dot(track.Values.back(), value) < 0;
   track.Times.push_back(time);
   track.Values.push_back(flipped ? -value : value);
+}
+
+/// The times of a move's keys: the first is 0 and the last its length.
+std::vector<float> KeyTimes(const Move& move) {
+  const float steps = std::round(move.Length * kKeysPerSecond);
+  std::vector<float> times;
+  for (int key = 0; key <= static_cast<int>(steps); ++key)
+    times.push_back(key == 0 ? 0 : move.Length * (static_cast<float>(key) / steps));
+  return times;
 }
 
 std::shared_ptr<const Engine::AnimationClip> Bake(const Move& move, BodyType body) {
@@ -34,9 +45,7 @@ std::shared_ptr<const Engine::AnimationClip> Bake(const Move& move, BodyType bod
   AnimationTrack leftEye = trackOf(Bone::LeftEye, TrackProperty::Scale);
   AnimationTrack rightEye = trackOf(Bone::RightEye, TrackProperty::Scale);
 
-  const float steps = std::round(move.Length * kKeysPerSecond);
-  for (int key = 0; key <= static_cast<int>(steps); ++key) {
-    const float time = key == 0 ? 0 : move.Length * (static_cast<float>(key) / steps);
+  for (const float time : KeyTimes(move)) {
     const BonePose pose = Solve(move.At(body, time));
     for (int bone = 0; bone < kBoneCount; ++bone) {
       AddKey(tracks[bone], time, Engine::AsTrackValue(glm::normalize(pose.Rotations.at(bone))));
@@ -56,6 +65,29 @@ std::vector<std::shared_ptr<const Engine::AnimationClip>> BuildClips(BodyType bo
   std::vector<std::shared_ptr<const Engine::AnimationClip>> clips;
   for (const Move& move : Moves()) clips.push_back(Bake(move, body));
   return clips;
+}
+
+std::vector<Frame> StretchingFrames(BodyType body) {
+  const auto best = [body](const char* name, const std::function<float(vec3, vec3)>& score) {
+    const Move& move = *std::ranges::find(Moves(), std::string_view(name), &Move::Name);
+    Frame frame{Bake(move, body), 0, {}};
+    float highest = -INFINITY;
+    for (const float time : KeyTimes(move)) {
+      const BonePose pose = Solve(move.At(body, time));
+      const auto skinning = Skinning(pose);
+      const auto at = [&skinning](Bone bone) {
+        return vec3(skinning.at(static_cast<int>(bone)) * glm::vec4(PositionOf(bone), 1));
+      };
+      if (const float value = score(at(Bone::LeftHand), at(Bone::RightHand)); value > highest) {
+        highest = value;
+        frame.Time = time;
+        frame.Pose = pose;
+      }
+    }
+    return frame;
+  };
+  return {best("cheer", [](vec3 left, vec3 right) { return std::min(left.y, right.y); }),
+          best("dance", [](vec3 left, vec3 right) { return std::abs(left.x - right.x); })};
 }
 
 Engine::AnimatorController BuildIdleAnimator(BodyType body) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace Kivos::Pack {
 namespace {
 
@@ -134,6 +136,23 @@ BonePose Solve(const Stance& stance) {
   SolveLeg(stance.LeftFoot, legOf(stance.LeftFoot, left), hips, left);
   SolveLeg(stance.RightFoot, legOf(stance.RightFoot, right), right.Mirrored(hips), right);
   return pose;
+}
+
+std::array<glm::mat4, kBoneCount> Skinning(const BonePose& pose) {
+  std::array<glm::mat4, kBoneCount> placed{};
+  std::array<glm::mat4, kBoneCount> skinning{};
+  for (int bone = 0; bone < kBoneCount; ++bone) {
+    const Joint& joint = Skeleton()[bone];
+    const bool eye = bone == static_cast<int>(Bone::LeftEye) || bone == static_cast<int>(Bone::RightEye);
+    // Bones are not turned at rest, so each stands at its offset from its parent.
+    const glm::mat4 local =
+        glm::translate(glm::mat4(1),
+                       joint.Parent < 0 ? pose.Hips : joint.Position - Skeleton()[joint.Parent].Position) *
+        glm::mat4_cast(pose.Rotations.at(bone)) * glm::scale(glm::mat4(1), vec3(1, eye ? pose.EyeHeight : 1, 1));
+    placed[bone] = joint.Parent < 0 ? local : placed[joint.Parent] * local;
+    skinning[bone] = glm::translate(placed[bone], -joint.Position);
+  }
+  return skinning;
 }
 
 Arm Between(const Arm& from, const Arm& to, float share) {

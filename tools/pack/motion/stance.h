@@ -3,6 +3,7 @@
 #include <array>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "pack/art/skeleton.h"
 
@@ -55,6 +56,9 @@ struct BonePose {
 };
 
 BonePose Solve(const Stance& stance);
+
+/// For each bone, the matrix that takes what it carries from the rest pose to this one, in model space.
+std::array<glm::mat4, kBoneCount> Skinning(const BonePose& pose);
 
 /// `share` of the way from one to the other; it may overshoot.
 Arm Between(const Arm& from, const Arm& to, float share);

@@ -217,6 +217,30 @@ Sheet Frames(Studio& studio, std::size_t clipNumber) {
   return sheet;
 }
 
+/// Each top of the inner layer or the outer ones, or each dress, at the frames that stretch it furthest: from in front
+/// and from the side, on both bodies. A row is one top, in its first colourway.
+Sheet Stretched(Studio& studio, bool outer) {
+  constexpr std::array kSides = {std::pair{0.0F, "front"}, std::pair{90.0F, "side"}};
+  Sheet sheet(8);
+  for (const WearableInfo& info : ListWearables()) {
+    const bool top = info.Layer > 0 || info.Subcategory == "dress";
+    if (!top || (info.Layer > 1) != outer || !info.Id.ends_with("_skin0000")) continue;
+    for (const BodyType body : kBodyTypes) {
+      studio.Dress(Showing(info, body));
+      for (const Frame& frame : StretchingFrames(body)) {
+        studio.Pose(*frame.Clip, frame.Time);
+        for (const auto& [turn, side] : kSides) {
+          const QString caption =
+              QString("%1, %2 %3 s, %4").arg(LabelOf(body), frame.Clip->Name).arg(frame.Time, 0, 'f', 2).arg(side);
+          sheet.Add(studio.Take({{0, 1.3F, 0}, 1.2F, turn, 2}, {330, 360}),
+                    (body == BodyType::Female ? info.Title + ": " : "") + caption.toStdString());
+        }
+      }
+    }
+  }
+  return sheet;
+}
+
 Sheet Thumbnails(Studio& studio) {
   studio.SetBackdrop(Engine::Backdrop::Plain({1, 1, 1, 0}), false);
   Sheet sheet(13);
@@ -244,8 +268,14 @@ Sheet Video(Studio& studio) {
 
 void WriteContactSheets(const QString& directory, const QStringList& only) {
   std::map<QString, std::function<Sheet(Studio&)>> sheets = {
-      {"accessories", Accessories}, {"bodies", Bodies},         {"faces", Faces},
-      {"outfits", Outfits},         {"thumbnails", Thumbnails}, {"video", Video}};
+      {"accessories", Accessories},
+      {"bodies", Bodies},
+      {"faces", Faces},
+      {"outfits", Outfits},
+      {"thumbnails", Thumbnails},
+      {"video", Video},
+      {"stretched-tops", [](Studio& studio) { return Stretched(studio, false); }},
+      {"stretched-outerwear", [](Studio& studio) { return Stretched(studio, true); }}};
   for (const WearableInfo& info : ListWearables()) {
     sheets["worn-" + QString::fromStdString(info.Subcategory)] = [&info](Studio& studio) {
       return Worn(studio, info.Subcategory);

@@ -4,9 +4,10 @@
 namespace Kivos::Pack {
 namespace {
 
-/// Bags are not deformed, so their straps lie where a jacket's surface would be.
+/// Bags are not deformed, so their straps lie where a jacket's surface would be: the quilted one's, ridges and all,
+/// which stand up to 4.5 cm off the trunk at the waist and 3 cm at the shoulders.
 Field Coated(const Figure& figure) {
-  return [&figure](vec3 p) { return figure.Torso(p, 1) - Mix(0.041F, 0.025F, Ramp(0.95F, 1.23F, p.y)); };
+  return [&figure](vec3 p) { return figure.Torso(p, 1) - Mix(0.05F, 0.03F, Ramp(0.95F, 1.23F, p.y)); };
 }
 
 /// A strap laid round the trunk through points that need only be near it. It is padded, to show above a quilted jacket

@@ -1,6 +1,26 @@
 #include "pack/art/wardrobe/cloth.h"
 
 namespace Kivos::Pack {
+namespace {
+
+/// The path with points put in on the surface wherever a step would cut under it, as over quilting, so that what runs
+/// along it neither sinks into the ridges nor stands off the hollows.
+Path Hugging(const Field& surface, const Path& path) {
+  constexpr float kMostGap = 0.0015F;
+  Path hugging;
+  for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+    hugging.push_back(path[i]);
+    for (int k = 1; k < 4; ++k) {
+      const vec3 between = glm::mix(path[i], path[i + 1], static_cast<float>(k) / 4);
+      const vec3 onSurface = Project(surface, between);
+      if (glm::distance(between, onSurface) > kMostGap) hugging.push_back(onSurface);
+    }
+  }
+  if (!path.empty()) hugging.push_back(path.back());
+  return hugging;
+}
+
+}  // namespace
 
 Cloth::Cloth(const Figure& figure, Field form, const Box& bounds, std::vector<Field> cuts, const Detail& detail)
     : figure_(figure),
@@ -53,7 +73,7 @@ Mesh Cloth::Seam(const Field& line, const std::vector<Field>& region, float radi
       .Radius = radius, .Up = [this](vec3 p) { return NormalOf(form_, p); }, .Sides = 4, .Shade = 0.7F};
   Mesh mesh;
   for (const Path& border : BordersAlong(Within(Within(fabric_, region), {line}), line)) {
-    mesh += Tube(Resampled(border, 0.022F), section);
+    mesh += Tube(Hugging(form_, Resampled(border, 0.022F)), section);
   }
   return mesh;
 }
