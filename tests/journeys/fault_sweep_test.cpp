@@ -163,6 +163,9 @@ class Road : public StoreJourney {
     return newcomerId_;
   }
 
+  /// Whether no request is held any more.
+  bool HasLetGo() const { return held_.isEmpty(); }
+
   QString Jacket;
 
  private:
@@ -268,6 +271,7 @@ TEST_P(FaultSweep, TheRoadEndsWithEachChangeMadeOnce) {
   const auto& [step, hit] = GetParam();
   if (const char* fault = KnownFault(step, hit)) GTEST_SKIP() << fault;
   Walk(step, hit.Once);
+  EXPECT_TRUE(HasLetGo()) << "the road never met the request to hold";
   ExpectOneOfEach();
   EXPECT_EQ(ChangesSent(Cloud), Changes(step, hit.Once));
 }
