@@ -4,7 +4,6 @@
 #include <sys/mount.h>
 
 #include "avatar/avatar_definition_manager.h"
-#include "platform/purchasing/product.h"
 #include "services/store/closet_manager.h"
 #include "store_journey.h"
 
@@ -13,13 +12,6 @@ namespace {
 
 using enum UI::BuyAssetButtonState;
 using Sandbox::Response;
-
-/// The coin packs that the platform's store holds as paid for and not yet handed over.
-std::vector<Platform::Purchasing::Purchase> PendingPacks() {
-  const QString path = Platform::PersistentDataPath() + "/SimulatedStore.json";
-  if (!QFile::exists(path)) return {};
-  return Json::FromFieldJson<std::vector<Platform::Purchasing::Purchase>>(QString::fromUtf8(Platform::ReadFile(path)));
-}
 
 /// A small file system of its own under a folder, which can be filled to the last byte.
 class SmallDisk {
@@ -52,7 +44,6 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
-const Response kGatewayTimeOut{504, "<html><body>Gateway Time-out</body></html>", {{"Content-Type", "text/html"}}};
 const Response kBadGateway{502, "<html><body>Bad Gateway</body></html>", {{"Content-Type", "text/html"}}};
 
 /// The backend does the job and a gateway answers for it.

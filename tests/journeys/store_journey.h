@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <deque>
 
 #include "avatar/uma_kivo_actor.h"
@@ -7,6 +8,7 @@
 #include "backend/model/asset.h"
 #include "platform/files.h"
 #include "platform/json/json.h"
+#include "platform/purchasing/product.h"
 #include "support/editor_journey.h"
 #include "ui/framework/popups/failure_message.h"
 #include "ui/framework/widgets/video_player_widget.h"
@@ -37,6 +39,14 @@ class StoreJourney : public EditorJourney {
     return asset;
   }
   void PublishOffers() { Cloud.SetStore(Json::ToPropertyJson(Offers)); }
+
+  /// The coin packs that the platform's store holds as paid for and not yet handed over.
+  static std::vector<Platform::Purchasing::Purchase> PendingPacks() {
+    const QString path = Platform::PersistentDataPath() + "/SimulatedStore.json";
+    if (!QFile::exists(path)) return {};
+    return Json::FromFieldJson<std::vector<Platform::Purchasing::Purchase>>(
+        QString::fromUtf8(Platform::ReadFile(path)));
+  }
 
   void GoShopping() {
     if (!Offers.empty()) PublishOffers();

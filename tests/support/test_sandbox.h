@@ -10,6 +10,10 @@ namespace Kivos::Testing {
 using Sandbox::Account;
 using Sandbox::Fault;
 
+/// What a gateway in front of a slow server gives in its place.
+inline const Sandbox::Response kGatewayTimeOut{
+    504, "<html><body>Gateway Time-out</body></html>", {{"Content-Type", "text/html"}}};
+
 /// A sandbox in this process that keeps its requests. Making one installs its settings and gives the
 /// backend client a fresh shared configuration, so make it after the `RuntimeTest` and before any
 /// service. `WriteSettings()` gives a file for programs in other processes.

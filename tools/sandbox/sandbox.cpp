@@ -74,6 +74,13 @@ QStringList Sandbox::Usernames() const {
   return Ask([&] { return site_->users_.Usernames(); });
 }
 
+QString Sandbox::Attribute(const QString& username, const QString& name) const {
+  return Ask([&] {
+    const std::optional<QString> user = site_->users_.Find(username);
+    return user ? TextOf(site_->users_.Attributes(*user), name.toUtf8().constData()) : QString();
+  });
+}
+
 QString Sandbox::LastCode(const QString& to) const {
   return Ask([&] { return site_->lastCodes_[to]; });
 }

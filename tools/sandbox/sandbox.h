@@ -77,6 +77,8 @@ class Sandbox {
   void Confirm(const QString& username);
   /// The user names of every account in the pool, oldest first.
   QStringList Usernames() const;
+  /// The value of one of the account's attributes, such as "birthdate", or "" if it has none or there is no account.
+  QString Attribute(const QString& username, const QString& name) const;
   /// The latest code sent to an address or number, or "".
   QString LastCode(const QString& to) const;
   void SetTokenLifetime(std::chrono::seconds lifetime);

@@ -65,11 +65,13 @@ Task<bool> RuzoduDervice::UpdateAvatarAsync(OptionalAvatar avatar) {
   if (!avatar) co_return false;
   const QString userId = co_await Context().AccountService().GetUserId();
   Announce(*avatar);
+  lastFailure_ = nullptr;
   try {
     co_await avatarClient_.UpdateAvatarAsync(avatar, avatar->AvatarId, userId);
     co_return true;
   } catch (const Error& error) {
     LogFailure("UpdateAvatarAsync: ", error);
+    lastFailure_ = std::current_exception();
     if (Client::OutcomeOf(error) == Client::Outcome::Refused) co_return false;
   }
   // The write may have been made all the same, and then the record says so.

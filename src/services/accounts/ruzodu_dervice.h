@@ -30,7 +30,8 @@ class RuzoduDervice : public QObject {
   /// Empty when the lookup or the creation failed. A creation whose outcome is unknown is looked up before anything
   /// else is done, and one that was made is taken.
   Task<OptionalAvatar> GetOrCreateAvatarAsync(QString bodyType);
-  /// Why the latest lookup or creation that came back empty failed, where an error said so; else null.
+  /// Why the latest lookup or creation that came back empty, or update that was not made, failed, where an error said
+  /// so; else null.
   const std::exception_ptr& LastFailure() const { return lastFailure_; }
 
   /// Any text but exactly "female" and "male" is `Nonbinary`.

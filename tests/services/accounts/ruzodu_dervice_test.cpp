@@ -71,8 +71,6 @@ struct LostWrite {
   bool made;
 };
 
-const Kivos::Sandbox::Response kGatewayTimeOut{504, "<html>Gateway time-out</html>", {{"Content-Type", "text/html"}}};
-
 const LostWrite kLostWrites[] = {
     {"CutAnswer", {.What = Fault::Kind::CutAnswer, .Times = 1}, true},
     {"DropAnswer", {.What = Fault::Kind::DropAnswer, .Times = 1}, true},

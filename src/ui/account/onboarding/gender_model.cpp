@@ -61,7 +61,9 @@ Task<Models::AvatarDefinitionPtr> GenderModel::SetUserAvatar(QString gender) {
   // The record may be left over from an earlier choice whose answer was lost.
   Services::RuzoduDervice::ConvertFromStringToAvatarGender(gender, *avatar);
   avatar->Definition = definition->ToJson();
-  co_await Context().RuzoduDervice().UpdateAvatarAsync(avatar);
+  // Else the record keeps no look, and the choice is to be made again: the next try finds the record and writes it.
+  if (!co_await Context().RuzoduDervice().UpdateAvatarAsync(avatar))
+    ThrowWithCause(Context().RuzoduDervice().LastFailure(), "The user's avatar could not be given its look");
   co_return definition;
 }
 
