@@ -115,6 +115,8 @@ class Road : public StoreJourney {
     LetGo();
     EnterStore();
     LetGo();  // The balance is read on the way in.
+    // One that cannot be read is said in a toast over the header, and read again.
+    Until("the balance", [this] { return dynamic_cast<UI::CoinWidget&>(Item("storeBalance")).Text() == "500"; }, [] {});
     const auto buyPack = [this] {
       ChoosePack("Get more coins");
       // A store that cannot sell says so in place of asking.
@@ -255,14 +257,6 @@ const char* KnownFault(const Step& step, const Hit& hit) {
   if (step.Name == std::string_view("DepositCoins") && lost) {
     return "A deposit whose answer is lost is credited again when the waiting pack is handed over, as the backend's "
            "deposit carries no transaction id to look it up by.";
-  }
-  if (step.Name == std::string_view("ReadCatalogue") && hit.Once.What != Fault::Kind::Stall) {
-    return "When the catalogue fetch that the editor starts fails, the failure is only logged as an unhandled error, "
-           "and the store opens with no cards and no message.";
-  }
-  if (step.Name == std::string_view("ReadWallet") && hit.Once.What != Fault::Kind::Stall) {
-    return "When the balance read on entering the store fails, the failure is only logged as an unhandled error, and "
-           "the coin sheet never lists its packs.";
   }
   return nullptr;
 }

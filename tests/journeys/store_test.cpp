@@ -232,6 +232,27 @@ TEST_F(StoreJourney, AGarmentThatArrivesAfterLeavingTheStoreOnlyFillsTheCloset) 
   EXPECT_EQ(Cloud.Requests("StoreTransaction").size(), 1);
 }
 
+// Neither a catalogue nor a balance that cannot be read passes for an empty store or an empty wallet.
+TEST_F(StoreJourney, AStoreThatCannotReadSaysSoAndReadsItsBalanceAgain) {
+  Offer("Cap", 250);
+  PublishOffers();
+  Cloud.Drop("GetAssetsByFilter");
+  Cloud.Fail("GetWallet");
+  StartSignedIn(User);
+  WaitForGrid();
+  Tap("shop");
+  WaitForScreen(ScreenNames::StoreScreen);
+  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage) << "the catalogue, asked for again on the way in";
+  EXPECT_TRUE(Store().LoadedItems().empty());
+  EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage) << "the balance, read again";
+
+  Cloud.Restore("GetWallet");
+  WaitForCoins("storeBalance", "500");
+  Tap("Get more coins");
+  WaitFor("$9.99");
+  EXPECT_EQ(Cloud.Requests("GetAssetsByFilter").size(), 2);
+}
+
 TEST_F(StoreJourney, TheListHasSectionsAndKeepsItsPlace) {
   for (const bool onMarketplace : {true, true, false, false, true}) {
     Asset& asset = Offer(QString("Item %1").arg(Offers.size()), 100);

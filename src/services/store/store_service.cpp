@@ -32,6 +32,7 @@ Task<> StoreService::FetchData() {
 Task<> StoreService::LoadAssetList() {
   LogInfo("StoreService: Fetching new products...");
   assetList_ = co_await QueryCatalog();
+  hasCatalogue_ = true;
 }
 
 void StoreService::LoadNewProductsFromPreloadedAssets() {

@@ -21,6 +21,8 @@ class StoreService : public QObject {
   Task<> LoadAssetList();
   /// True while `FetchData` runs.
   bool IsInitializing() const { return fetches_ > 0; }
+  /// Whether a catalogue was ever loaded: until then the store has nothing to show, which is not an empty store.
+  bool HasCatalogue() const { return hasCatalogue_; }
 
   /// Replaces `StoreProducts` by new ones from the catalogue loaded last, and raises `NewProductsAvailable`.
   void LoadNewProductsFromPreloadedAssets();
@@ -45,6 +47,7 @@ class StoreService : public QObject {
   std::vector<Model::Asset> assetList_;
   PreviewCache previews_;
   int fetches_ = 0;
+  bool hasCatalogue_ = false;
 };
 
 }  // namespace Kivos::Services

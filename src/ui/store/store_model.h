@@ -5,7 +5,8 @@
 
 namespace Kivos::UI {
 
-/// Feeds the store screen its products, the user's balance and the coin packs.
+/// Feeds the store screen its products, the user's balance and the coin packs. A read that fails is told of, and the
+/// balance is read again every few seconds while the store is shown.
 class StoreModel : public IModel {
  public:
   void SubscribeAll() override;
@@ -13,6 +14,8 @@ class StoreModel : public IModel {
 
  private:
   Task<> FetchItems();
+  /// False when the balance could not be read.
+  Task<bool> ShowBalance();
   void UnloadProducts();
 };
 

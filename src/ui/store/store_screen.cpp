@@ -184,6 +184,10 @@ Task<> StoreScreen::Close() {
   co_await Context().ScreenService().TransitionTo(previousScreenName_, TransitionType::None);
 }
 
+void StoreScreen::ShowFailure(const std::exception& failure) {
+  if (IsActive()) errorWindow_->Show(FailureMessage(failure), kErrorSeconds);
+}
+
 Task<> StoreScreen::BuyCoins(CoinProduct pack) {
   const Services::CoinPurchaseResult result = co_await Context().WalletService().TryCoinPurchaseAsync(pack);
   if (result.Failed && IsActive()) errorWindow_->Show(kServiceUnavailableMessage, kErrorSeconds);

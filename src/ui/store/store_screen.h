@@ -38,6 +38,9 @@ class StoreScreen : public Screen {
  public:
   void OnModelLoad(IModel& model) override;
 
+  /// Tells the user of a read that failed, while the store is shown.
+  void ShowFailure(const std::exception& failure);
+
   const std::vector<ThumbnailWidget*>& Thumbnails() const { return thumbnails_; }
   /// The list that was last built to its end.
   const Services::StoreProductList& LoadedItems() const { return loadedItems_; }
