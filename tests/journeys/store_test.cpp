@@ -242,7 +242,9 @@ TEST_F(StoreJourney, AStoreThatCannotReadSaysSoAndReadsItsBalanceAgain) {
   WaitForGrid();
   Tap("shop");
   WaitForScreen(ScreenNames::StoreScreen);
-  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage) << "the catalogue, asked for again on the way in";
+  EXPECT_EQ(WaitForToast(), UI::kNoInternetMessage) << "the catalogue, asked for again on the way in";
+  Picture("store-unreadable");
+  Advance(3500ms);
   EXPECT_TRUE(Store().LoadedItems().empty());
   EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage) << "the balance, read again";
 
