@@ -243,9 +243,10 @@ TEST_F(StoreJourney, AStoreThatCannotReadSaysSoAndReadsItsBalanceAgain) {
   Tap("shop");
   WaitForScreen(ScreenNames::StoreScreen);
   EXPECT_EQ(WaitForToast(), UI::kNoInternetMessage) << "the catalogue, asked for again on the way in";
+  Advance(1500ms);
   Picture("store-unreadable");
-  Advance(3500ms);
-  EXPECT_TRUE(Store().LoadedItems().empty());
+  Advance(2000ms);
+  EXPECT_TRUE(Shows("The shop could not be opened")) << "not an empty shop";
   EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage) << "the balance, read again";
 
   Cloud.Restore("GetWallet");

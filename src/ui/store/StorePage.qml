@@ -103,11 +103,12 @@ StoreScreen {
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 topPadding: Theme.unit
-                text: "The shelves are empty"
+                text: page.catalogueRead ? "The shelves are empty" : "The shop could not be opened"
                 font: Theme.heading
             }
             Label {
-                text: "Please look in again a little later."
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: page.catalogueRead ? "Please look in again a little later." : "Close it, and try again in a moment."
                 color: Theme.inkMuted
             }
         }

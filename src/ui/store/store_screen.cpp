@@ -8,6 +8,7 @@
 #include "core/screen_names.h"
 #include "engine/canvas/template.h"
 #include "engine/canvas/tween.h"
+#include "services/store/store_service.h"
 #include "services/store/wallet_service.h"
 #include "ui/framework/popups/failure_message.h"
 #include "ui/framework/screen_service.h"
@@ -128,6 +129,10 @@ void StoreScreen::OnItemsReceived(const StoreProductList& products) {
   ReserveHeight(scrollRect_.Position().y() + scrollRect_.Size().height());
   RemoveCards();
   emptyNote_.SetActive(products.empty());
+  if (const bool read = Context().StoreService().HasCatalogue(); read != catalogueRead_) {
+    catalogueRead_ = read;
+    emit catalogueReadChanged();
+  }
   build_ = BuildCards(products);
 }
 

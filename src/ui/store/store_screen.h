@@ -34,6 +34,8 @@ class StoreScreen : public Screen {
   Q_PROPERTY(QPointF coinAmountDefaultPosition MEMBER kCoinAmountDefaultPosition CONSTANT)
   /// The least height of what scrolls. It holds the user's place while the cards are rebuilt.
   Q_PROPERTY(qreal reservedHeight MEMBER reservedHeight_ NOTIFY reservedHeightChanged)
+  /// False while no catalogue could be read, when an empty list means that the shop could not be opened.
+  Q_PROPERTY(bool catalogueRead MEMBER catalogueRead_ NOTIFY catalogueReadChanged)
 
  public:
   void OnModelLoad(IModel& model) override;
@@ -47,6 +49,7 @@ class StoreScreen : public Screen {
 
  signals:
   void reservedHeightChanged();
+  void catalogueReadChanged();
 
  protected:
   void Awake() override;
@@ -86,6 +89,7 @@ class StoreScreen : public Screen {
   Engine::ItemRef emptyNote_;
   ErrorPopupWindow* errorWindow_ = nullptr;
   qreal reservedHeight_ = 0;
+  bool catalogueRead_ = true;
 
   ICoinAmount* coinAmount_ = nullptr;
   std::vector<ThumbnailWidget*> thumbnails_;
