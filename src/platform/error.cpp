@@ -5,13 +5,7 @@
 namespace Kivos {
 
 QString MessageOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& known) {
-    return MessageOf(known);
-  } catch (...) {
-    return "Unknown error";
-  }
+  return ReadError(error, QString("Unknown error"), [](const std::exception& known) { return MessageOf(known); });
 }
 
 void ThrowWithCause(const std::exception_ptr& cause, const QString& message) {

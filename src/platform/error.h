@@ -20,6 +20,19 @@ inline QString MessageOf(const std::exception& error) {
 
 QString MessageOf(const std::exception_ptr& error);
 
+/// What `read` makes of the `std::exception` that `error` holds; `otherwise` when it holds nothing, or something else.
+template <class Result, class Read>
+Result ReadError(const std::exception_ptr& error, Result otherwise, Read read) {
+  if (!error) return otherwise;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& known) {
+    return read(known);
+  } catch (...) {
+    return otherwise;
+  }
+}
+
 /// Throws an `Error` with `message`, and with `cause` nested in it when there is one.
 [[noreturn]] void ThrowWithCause(const std::exception_ptr& cause, const QString& message);
 

@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include "avatar/avatar_definition_manager.h"
 #include "services/store/closet_manager.h"
@@ -164,6 +165,7 @@ TEST_P(FailedDepositJourney, TheUserHearsOfItAndThePackWaits) {
   Tap("Buy for $9.99");
   EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
   EXPECT_EQ(Coins(), GetParam().coinsInTheWallet);
+  WaitForCoins("storeBalance", QLocale(QLocale::English).toString(GetParam().coinsInTheWallet));
   EXPECT_EQ(PendingPacks().size(), 1);
   EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
 }
@@ -201,7 +203,9 @@ TEST_F(StoreJourney, ARefusedDepositIsMadeOnceTheBackendTakesIt) {
 
 TEST_F(StoreJourney, AFullDiskRefusesAPackAloudAndLosesNoConfirmation) {
   const SmallDisk disk(Platform::PersistentDataPath());
-  if (!disk.IsMounted()) GTEST_SKIP() << "a file system cannot be mounted here";
+  // Mounting takes the right to, which root has; CI runs as root, so there the journey always runs.
+  if (!disk.IsMounted() && geteuid() == 0) FAIL() << "root could not mount a small file system";
+  if (!disk.IsMounted()) GTEST_SKIP() << "mounting a file system takes rights that this user lacks";
   GoShopping();
   WaitForCoins("storeBalance", "500");
 

@@ -172,6 +172,28 @@ TEST_F(SigningIn, AnIdentityProviderThatFailsRefusesNothing) {
   WaitForScreen(ScreenNames::GenderScreen);
 }
 
+// The same rule on another page and another call: a gateway's answer is no refusal of the provider's.
+TEST_F(SigningIn, AForgottenPasswordPageTellsAFailingProviderFromARefusal) {
+  Cloud.AddUser();
+  OpenSignIn();
+  OpenForgotPassword();
+  Fill("emailField", kEmail);
+  ExpectEachToast(
+      {
+          {"Identity.ForgotPassword",
+           {.Answer = {502, "<html>Bad gateway</html>", {{"Content-Type", "text/html"}}}},
+           kUnavailable},
+          {"Identity.ForgotPassword", {.Answer = {503, ""}}, kUnavailable},
+          {"Identity.ForgotPassword",
+           {.Answer = {400, R"({"__type":"LimitExceededException","message":"Attempt limit exceeded."})"}},
+           "LimitExceededException: Attempt limit exceeded."},
+      },
+      "nextButton", ScreenNames::ForgotPasswordScreen, [this] { EXPECT_TRUE(IsUsable("nextButton")); });
+  Cloud.Restore();
+  Tap("nextButton");
+  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+}
+
 TEST_F(SigningIn, TheStoredTokenChoosesTheFirstScreen) {
   const QString good = Cloud.AddUser().RefreshToken;
   const auto firstScreenWith = [this](const QString& token) {

@@ -17,13 +17,7 @@ Outcome OutcomeOf(const std::exception& failure) {
 
 Outcome OutcomeOf(const std::exception_ptr& failure) {
   if (!failure) return Outcome::Done;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    return OutcomeOf(error);
-  } catch (...) {
-    return Outcome::Unknown;
-  }
+  return ReadError(failure, Outcome::Unknown, [](const std::exception& error) { return OutcomeOf(error); });
 }
 
 }  // namespace Kivos::Services::Client

@@ -24,6 +24,10 @@ WalletService::WalletService() {
 
 Task<Decimal> WalletService::GetBalanceAsync() {
   co_await DepositUnconfirmed();
+  co_return co_await ReadBalanceAsync();
+}
+
+Task<Decimal> WalletService::ReadBalanceAsync() {
   // Taking turns with deposits keeps a screen from hearing of a pack twice: in a balance, and then as a success.
   const auto turn = co_await walletTurns_.Turn();
   const auto wallet = co_await walletApi_.GetWalletAsync(SignedInUser());

@@ -43,7 +43,10 @@ class WalletService : public QObject {
   /// Starts in-app purchasing. Needs the context's event bus and account service.
   WalletService();
 
+  /// Deposits the packs that wait for it first.
   Task<Decimal> GetBalanceAsync();
+  /// What the wallet holds now, with no deposit made first: for showing after a deposit that failed.
+  Task<Decimal> ReadBalanceAsync();
   Task<std::vector<CoinProduct>> GetCoinsCollectionAsync();
 
   /// Never fails.

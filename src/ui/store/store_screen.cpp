@@ -8,6 +8,7 @@
 #include "core/screen_names.h"
 #include "engine/canvas/template.h"
 #include "engine/canvas/tween.h"
+#include "platform/log.h"
 #include "services/store/store_service.h"
 #include "services/store/wallet_service.h"
 #include "ui/framework/popups/failure_message.h"
@@ -189,13 +190,26 @@ Task<> StoreScreen::Close() {
   co_await Context().ScreenService().TransitionTo(previousScreenName_, TransitionType::None);
 }
 
+Task<> StoreScreen::ShowBackendBalance() {
+  try {
+    const qint64 balance = (co_await Context().WalletService().ReadBalanceAsync()).ToInt64();
+    coinAmount_->SetAmount(balance);
+    buyCoinsWidget_->SetCoinAmount(balance);
+  } catch (const std::exception& error) {
+    LogError("The balance could not be read: " + MessageOf(error));
+  }
+}
+
 void StoreScreen::ShowFailure(const std::exception& failure) {
   if (IsActive()) errorWindow_->Show(FailureMessage(failure), kErrorSeconds);
 }
 
 Task<> StoreScreen::BuyCoins(CoinProduct pack) {
   const Services::CoinPurchaseResult result = co_await Context().WalletService().TryCoinPurchaseAsync(pack);
-  if (result.Failed && IsActive()) errorWindow_->Show(kServiceUnavailableMessage, kErrorSeconds);
+  if (result.Failed) {
+    if (IsActive()) errorWindow_->Show(kServiceUnavailableMessage, kErrorSeconds);
+    co_await ShowBackendBalance();
+  }
   if (!result) co_return;
   if (auto* display = dynamic_cast<IIncreasable*>(coinAmount_)) display->Increase(pack.TotalCoins());
   buyCoinsWidget_->IncreaseCoinAmount(pack);

@@ -76,6 +76,8 @@ class StoreScreen : public Screen {
 
   Task<> Close();
   Task<> BuyCoins(Services::CoinProduct pack);
+  /// After a deposit that failed, which may have been made all the same.
+  Task<> ShowBackendBalance();
 
   Engine::ButtonRef closeButton_;
   Engine::ItemRef shopLogo_;

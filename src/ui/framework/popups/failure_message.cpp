@@ -15,14 +15,7 @@ enum class Cause { Unknown, NoAnswer, ServiceError };
 Cause CauseOf(const std::exception& failure);
 
 Cause CauseOf(const std::exception_ptr& failure) {
-  if (!failure) return Cause::Unknown;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& inner) {
-    return CauseOf(inner);
-  } catch (...) {
-  }
-  return Cause::Unknown;
+  return ReadError(failure, Cause::Unknown, [](const std::exception& inner) { return CauseOf(inner); });
 }
 
 Cause CauseOf(const std::exception& failure) {

@@ -210,7 +210,17 @@ Task<bool> ProductViewScreen::WasSold(QString guid, qsizetype copiesOwned) {
 
 Task<> ProductViewScreen::BuyCoins(CoinProduct pack) {
   const Services::CoinPurchaseResult result = co_await Context().WalletService().TryCoinPurchaseAsync(pack);
-  if (result.Failed) ShowError(kServiceUnavailableMessage);
+  if (result.Failed) {
+    ShowError(kServiceUnavailableMessage);
+    // The deposit may have been made all the same: what is shown, and what the coin check uses, is the backend's.
+    try {
+      balance_ = (co_await Context().WalletService().ReadBalanceAsync()).ToInt64();
+      buyCoinsWidget_->SetCoinAmount(*balance_);
+    } catch (const std::exception& error) {
+      balance_.reset();
+      LogError("The balance could not be read: " + MessageOf(error));
+    }
+  }
   if (!result) co_return;
   if (balance_) *balance_ += pack.TotalCoins();
   buyCoinsWidget_->IncreaseCoinAmount(pack);
