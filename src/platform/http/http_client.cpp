@@ -103,9 +103,10 @@ HttpResponse Collect(QNetworkReply& reply) {
     throw HttpTimeoutError(QString("The request to %1 timed out.").arg(reply.url().host()));
   }
   // Qt asks for the body again to repeat a request whose connection closed before the answer, which is just what a
-  // one-way body is there to refuse.
-  if (error == QNetworkReply::ContentReSendError) {
-    throw HttpError(QString("The connection to %1 closed before the answer, and the request was not sent again.")
+  // one-way body is there to refuse. Whether Qt sees the close before or after the first bytes of a cut answer is a
+  // race, so both read alike.
+  if (error == QNetworkReply::ContentReSendError || error == QNetworkReply::RemoteHostClosedError) {
+    throw HttpError(QString("The connection to %1 closed before the whole answer, and the request was not sent again.")
                         .arg(reply.url().host()));
   }
   // Qt reports an error status as an error too, in the ranges from the content errors upwards.

@@ -48,7 +48,9 @@ TEST_F(Accounts, RefusalsBecomeTextsAndLogLinesWithoutSecrets) {
 
 TEST_F(Accounts, ABrokenAnswerFailsTheTaskAndQuotesNoToken) {
   Cloud.Break("Identity.InitiateAuth", {Fault::Kind::CutAnswer});
-  EXPECT_EQ(ErrorOf(accounts.SignIn(ada.Username, ada.Password)), "HttpError: Connection closed");
+  EXPECT_EQ(
+      ErrorOf(accounts.SignIn(ada.Username, ada.Password)),
+      "HttpError: The connection to 127.0.0.1 closed before the whole answer, and the request was not sent again.");
   Cloud.Answer("Identity.InitiateAuth", 200, R"({"AuthenticationResult":{"IdToken":"s3cret)");
   EXPECT_EQ(ErrorOf(accounts.SignIn(ada.Username, ada.Password)), "JsonError: Invalid JSON at byte 43.");
   EXPECT_TRUE(Log.Messages().isEmpty());
