@@ -23,7 +23,6 @@ class ProgramTest : public Testing::RuntimeTest {
 };
 
 TEST_F(ProgramTest, BadArgumentsGetOneLine) {
-  KIVOS_STARTS_PROGRAMS();
   for (const QStringList& arguments :
        {QStringList{"--mode", "toaster"}, {"--nothing"}, {"--settings", "missing.json"}, {"a://b", "c://d"}}) {
     ChildProcess kivos("kivos", arguments);
@@ -36,7 +35,6 @@ TEST_F(ProgramTest, BadArgumentsGetOneLine) {
 }
 
 TEST_F(ProgramTest, EveryModeEndsCleanlyOnSigterm) {
-  KIVOS_STARTS_PROGRAMS();
   Platform::WriteFile(TempPath("app/serverSettings.json"), R"({"ServerTcpPort":0})");
   for (const char* mode : {"game", "server", "artist"}) {
     ChildProcess kivos("kivos", Arguments(mode));
@@ -46,7 +44,6 @@ TEST_F(ProgramTest, EveryModeEndsCleanlyOnSigterm) {
 }
 
 TEST_F(ProgramTest, TheLaunchLinkReachesItsHandlerAndALaterLaunchHandsItsLinkToTheFirst) {
-  KIVOS_STARTS_PROGRAMS();
   auto first = std::make_unique<ChildProcess>("kivos", Arguments("game") << "kivos://app/giphy/launch");
   ASSERT_NE(first->WaitForOutput("Got Partner Deep Link: giphy"), "") << qPrintable(first->Output());
   EXPECT_FALSE(first->Output().contains("not subscribed")) << qPrintable(first->Output());
@@ -68,7 +65,6 @@ TEST_F(ProgramTest, TheLaunchLinkReachesItsHandlerAndALaterLaunchHandsItsLinkToT
 }
 
 TEST_F(ProgramTest, ServerSettingsThatAreNotJsonStopTheStartUpBeforeAnyPortOpens) {
-  KIVOS_STARTS_PROGRAMS();
   Platform::WriteFile(TempPath("app/serverSettings.json"), "{");
   ChildProcess kivos("kivos", Arguments("server"));
   kivos.WaitForOutput("Kivos has started");

@@ -1,5 +1,3 @@
-#include <QProcess>
-
 #include "support/child_process.h"
 #include "support/test_sandbox.h"
 
@@ -11,7 +9,6 @@ using testing::HasSubstr;
 class Console : public SandboxTest {
  protected:
   Console() {
-    KIVOS_STARTS_PROGRAMS();
     Set("CLIENT_ID", Cloud.Settings().value("IdentityClientId").toString());
     Set("API_KEY", Cloud.Settings().value("ApiKey").toString());
     Set("LOGIN_ACCOUNT", "ada@example.com");
@@ -19,23 +16,20 @@ class Console : public SandboxTest {
     Set("SIGNUP_ACCOUNT", "bo@example.com");
     Set("SIGNUP_PASSWORD", "fourteen-chars");
     Set("SIGNUP_PHONE", phone);
-    process.setProcessChannelMode(QProcess::MergedChannels);
   }
 
   void Set(const QString& name, const QString& value) { environment.insert("ATELIX_" + name, value); }
 
   void Start(const QStringList& flow) {
-    process.setProcessEnvironment(environment);
-    process.start(KIVOS_BIN_DIR "/kivos-console", QStringList{"--settings", Cloud.WriteSettings()} + flow);
+    process.emplace("kivos-console", QStringList{"--settings", Cloud.WriteSettings()} + flow, environment);
   }
 
   /// Ends the input and gives the exit code and all that was printed.
   std::string Finish(const QString& input = {}) {
-    process.write(input.toUtf8());
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(120'000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return std::to_string(process.exitCode()) + ": " + process.readAll().toStdString();
+    process->Write(input.toUtf8());
+    process->CloseInput();
+    const int code = process->WaitForExit();
+    return std::to_string(code) + ": " + process->Output().toStdString();
   }
 
   std::string Run(const QStringList& flow = {}) {
@@ -46,7 +40,7 @@ class Console : public SandboxTest {
   const QString phone = "+46701234567";
   const Account ada = Cloud.AddUserWithTemporaryPassword("ada@example.com", "temporary1");
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  QProcess process;
+  std::optional<ChildProcess> process;
 };
 
 TEST_F(Console, SignsInThenListsUsersAndAssets) {

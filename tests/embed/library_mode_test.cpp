@@ -1,4 +1,3 @@
-#include <QProcess>
 
 #include "backend/client/configuration.h"
 #include "embed/embedded_app.h"
@@ -123,22 +122,17 @@ TEST_F(LibraryMode, AHostCanCloseTheAppAndOpenItAgain) {
 }
 
 TEST_F(LibraryMode, TheExampleHostRunsTheApp) {
-  KIVOS_STARTS_PROGRAMS();
-  QProcess host;
-  host.setProcessChannelMode(QProcess::ForwardedChannels);
-  host.start(KIVOS_BIN_DIR "/kivos-example-host", {Cloud.WriteSettings(), TempPath("host"), "login"});
-  host.write(Login(ada).toUtf8() + '\n');
+  Testing::ChildProcess host("kivos-example-host", {Cloud.WriteSettings(), TempPath("host"), "login"},
+                             QProcessEnvironment::systemEnvironment(), Testing::ChildProcess::Printing::Forwarded);
+  host.Write(Login(ada).toUtf8() + '\n');
 
   const auto reportsTheGenderScreen = [&](const Sandbox::Request& log) {
     return log.Body.contains("gender") && log.Body.contains(ada.UserId.toUtf8());
   };
-  EXPECT_TRUE(WaitUntil([&] {
-    return host.state() == QProcess::NotRunning ||
-           std::ranges::any_of(Cloud.Requests("CreateLog"), reportsTheGenderScreen);
-  }));
-  EXPECT_EQ(host.state(), QProcess::Running);
-  host.terminate();
-  host.waitForFinished();
+  EXPECT_TRUE(WaitUntil(
+      [&] { return !host.Running() || std::ranges::any_of(Cloud.Requests("CreateLog"), reportsTheGenderScreen); }));
+  EXPECT_TRUE(host.Running());
+  host.Terminate();
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ constexpr auto kOtherHoodie = "hoodie-0030-pullover_skin0000";
 constexpr auto kEmptyCloset = "Nothing here yet.\nFind something new in the shop!";
 
 TEST_F(EditorTest, ASavedLookIsThereAfterARestartWithNoSignIn) {
-  KIVOS_STARTS_PROGRAMS();
   const Account ada = StartEditing();
   // The editor, not the test, is to have stored the token that the restart uses.
   Context().StateManager().RemovePermanentState(StateNames::UserToken);

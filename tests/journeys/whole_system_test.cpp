@@ -97,7 +97,7 @@ class WholeSystem : public EditorJourney {
   }
 
   static void Xdotool(const QStringList& arguments) {
-    if (QProcess::execute("xdotool", arguments) != 0) throw Error("xdotool failed");
+    if (ChildProcess::Run("xdotool", arguments) != 0) throw Error("xdotool failed");
   }
 
   QString email_;
@@ -115,7 +115,6 @@ class WholeSystem : public EditorJourney {
 };
 
 TEST_F(WholeSystem, ANewUserSavesAnAvatarThatTheRenderServerDraws) {
-  KIVOS_STARTS_PROGRAMS();
   Launch();
   Engine::FrameLoop::Instance().SetUtcNow(QDateTime({2026, 5, 15}, {12, 0}));
   Rehearse();

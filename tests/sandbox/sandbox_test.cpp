@@ -46,7 +46,6 @@ TEST_F(SandboxTool, ServesThePackAndNothingBesideIt) {
 }
 
 TEST_F(SandboxTool, TheProgramKeepsItsAccountsAndNoSecretInTheClear) {
-  KIVOS_STARTS_PROGRAMS();
   const QString folder = TempPath("state");
   const Account ada = Sandbox::Sandbox({.DataDir = folder}).AddUser();
 

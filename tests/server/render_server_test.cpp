@@ -54,7 +54,6 @@ class RenderServerTest : public Testing::RuntimeTest {
   explicit RenderServerTest(RendererMode mode = RendererMode::CPU,
                             const std::function<void(QJsonArray&)>& changeCatalogue = {})
       : cloud_(changeCatalogue ? ChangedPack(TempPath("pack"), changeCatalogue) : KIVOS_PACK_DIR) {
-    KIVOS_STARTS_PROGRAMS();
     host_.emplace(TempPath("server"), cloud_.WriteSettings(), mode);
   }
 

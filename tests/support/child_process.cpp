@@ -1,10 +1,18 @@
 #include "support/child_process.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <csignal>
+#include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/error.h"
 #include "platform/files.h"
 
 namespace Kivos::Testing {
@@ -12,36 +20,134 @@ namespace {
 
 constexpr int kPatienceMs = 120'000;
 
+/// The strings and the null-ended array of pointers into them that exec wants.
+class ExecList {
+ public:
+  explicit ExecList(const QStringList& items) {
+    for (const QString& item : items) strings_.push_back(item.toStdString());
+    for (std::string& string : strings_) pointers_.push_back(string.data());
+    pointers_.push_back(nullptr);
+  }
+  char* const* Get() { return pointers_.data(); }
+
+ private:
+  std::vector<std::string> strings_;
+  std::vector<char*> pointers_;
+};
+
+void ClosePipe(int& end) {
+  if (end >= 0) close(end);
+  end = -1;
+}
+
 }  // namespace
 
-ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
-                           const QProcessEnvironment& environment) {
-  process_.setProcessChannelMode(QProcess::MergedChannels);
-  process_.setProcessEnvironment(environment);
-  process_.start(KIVOS_BIN_DIR "/" + program, arguments);
-  process_.waitForStarted();
+ChildProcess::ChildProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                           Printing printing) {
+  // A program that ends before it reads its input must not end us.
+  std::signal(SIGPIPE, SIG_IGN);
+  const QString built = KIVOS_BIN_DIR "/" + program;
+  const bool isBuilt = !program.contains('/') && QFileInfo(built).isExecutable();
+  const QString path = isBuilt ? built : program;
+
+  int input[2];
+  int printed[2];
+  if (pipe2(input, O_CLOEXEC) != 0) throw Error("No pipe for " + program);
+  if (pipe2(printed, O_CLOEXEC) != 0) {
+    close(input[0]);
+    close(input[1]);
+    throw Error("No pipe for " + program);
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+  if (printing == Printing::Captured) {
+    posix_spawn_file_actions_adddup2(&actions, printed[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, printed[1], STDERR_FILENO);
+  }
+  ExecList argv(QStringList{path} + arguments);
+  ExecList envp(environment.toStringList());
+  const std::string file = path.toStdString();
+  const int failed = path.contains('/') ? posix_spawn(&pid_, file.c_str(), &actions, nullptr, argv.Get(), envp.Get())
+                                        : posix_spawnp(&pid_, file.c_str(), &actions, nullptr, argv.Get(), envp.Get());
+  posix_spawn_file_actions_destroy(&actions);
+  close(input[0]);
+  close(printed[1]);
+  input_ = input[1];
+  output_ = printed[0];
+  if (failed != 0) {
+    ClosePipe(input_);
+    ClosePipe(output_);
+    reaped_ = true;
+    throw Error(QString("Could not start %1: %2").arg(program, QString::fromUtf8(strerror(failed))));
+  }
+  fcntl(output_, F_SETFL, fcntl(output_, F_GETFL) | O_NONBLOCK);
 }
 
 ChildProcess::~ChildProcess() {
-  process_.kill();
-  process_.waitForFinished();
+  if (!reaped_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status_, 0);
+  }
+  ClosePipe(input_);
+  ClosePipe(output_);
+}
+
+int ChildProcess::Run(const QString& program, const QStringList& arguments) {
+  ChildProcess process(program, arguments);
+  return process.WaitForExit();
+}
+
+void ChildProcess::Write(const QByteArray& bytes) {
+  for (qsizetype done = 0; done < bytes.size() && input_ >= 0;) {
+    const ssize_t wrote = write(input_, bytes.constData() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0) break;
+    done += wrote;
+  }
+}
+
+void ChildProcess::CloseInput() {
+  ClosePipe(input_);
+}
+
+bool ChildProcess::Running() {
+  if (!reaped_) reaped_ = waitpid(pid_, &status_, WNOHANG) == pid_;
+  return !reaped_;
 }
 
 void ChildProcess::Drain() {
-  while (process_.waitForReadyRead(0)) {
+  char chunk[65536];
+  for (ssize_t read = 0; output_ >= 0;) {
+    read = ::read(output_, chunk, sizeof chunk);
+    if (read > 0) {
+      printed_.append(chunk, read);
+    } else if (read == 0) {
+      ClosePipe(output_);
+    } else if (errno != EINTR) {
+      break;
+    }
   }
-  output_ += process_.readAll();
 }
 
 QString ChildProcess::Output() {
   Drain();
-  return QString::fromUtf8(output_);
+  return QString::fromUtf8(printed_);
+}
+
+void ChildProcess::Pause(int milliseconds) const {
+  if (output_ < 0) {
+    usleep(milliseconds * 1000);
+    return;
+  }
+  pollfd readable{.fd = output_, .events = POLLIN, .revents = 0};
+  poll(&readable, 1, milliseconds);
 }
 
 QString ChildProcess::WaitForOutput(const QString& pattern) {
   const QRegularExpression expression(pattern);
-  for (const QDeadlineTimer deadline(kPatienceMs); !deadline.hasExpired(); process_.waitForReadyRead(100)) {
-    const bool ended = process_.state() == QProcess::NotRunning;
+  for (const QDeadlineTimer deadline(kPatienceMs); !deadline.hasExpired(); Pause(100)) {
+    const bool ended = !Running();
     if (const auto match = expression.match(Output()); match.hasMatch())
       return match.captured(match.lastCapturedIndex());
     if (ended) break;
@@ -50,13 +156,13 @@ QString ChildProcess::WaitForOutput(const QString& pattern) {
 }
 
 int ChildProcess::WaitForExit() {
-  process_.waitForFinished(kPatienceMs);
-  const bool exited = process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit;
-  return exited ? process_.exitCode() : -1;
+  for (const QDeadlineTimer deadline(kPatienceMs); Running() && !deadline.hasExpired(); Pause(20)) Drain();
+  Drain();
+  return reaped_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
 }
 
 int ChildProcess::Terminate() {
-  process_.terminate();
+  if (Running()) kill(pid_, SIGTERM);
   return WaitForExit();
 }
 
@@ -70,7 +176,7 @@ double ChildProcess::ProcessorSeconds() const {
 }
 
 QByteArray ChildProcess::ProcFile(const QString& name) const {
-  return Platform::ReadFile(QString("/proc/%1/%2").arg(process_.processId()).arg(name));
+  return Platform::ReadFile(QString("/proc/%1/%2").arg(pid_).arg(name));
 }
 
 }  // namespace Kivos::Testing

@@ -1,35 +1,40 @@
 #pragma once
 
-#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
 
-#include <gtest/gtest.h>
-
-#include "platform/hand_off.h"
-
-/// Qt starts a program with a bare clone, in whose handling the thread sanitizer aborts and leaves the program
-/// running. A test, or a fixture's constructor, that starts one says so first with this, and is skipped in that build.
-#define KIVOS_STARTS_PROGRAMS()                                                                \
-  do {                                                                                         \
-    if (Kivos::Testing::kProgramsCanStart) break;                                              \
-    [] { GTEST_SKIP() << "It starts a program, which the thread sanitizer cannot follow"; }(); \
-    return;                                                                                    \
-  } while (false)
+#include <sys/types.h>
 
 namespace Kivos::Testing {
 
-#ifdef KIVOS_THREAD_SANITIZER
-constexpr bool kProgramsCanStart = false;
-#else
-constexpr bool kProgramsCanStart = true;
-#endif
-
-/// One of the built programs, running. It is killed if it outlasts this object. Waits give up after two minutes.
+/// A program, running; it is killed if it outlasts this object. Waits give up after two minutes.
+///
+/// It is started with posix_spawn rather than QProcess: Qt starts a program with a bare clone, which the thread
+/// sanitizer cannot follow.
 class ChildProcess {
  public:
-  ChildProcess(const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
-  ~ChildProcess();
+  enum class Printing {
+    Captured,   ///< Standard output and standard error go to one pipe, which `Output` reads.
+    Forwarded,  ///< They are this program's own.
+  };
 
+  /// Starts `program`: one of the built programs by its name, or any other by its path or a name on the PATH.
+  /// Throws `Error` if it cannot be started.
+  ChildProcess(const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+               Printing printing = Printing::Captured);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  /// Runs `program` to its end, with what it prints captured, and gives its exit code as `WaitForExit` does.
+  static int Run(const QString& program, const QStringList& arguments);
+
+  /// Writes to the program's standard input; `CloseInput` ends it.
+  void Write(const QByteArray& bytes);
+  void CloseInput();
+
+  bool Running();
   /// Takes what the program has written, so that it does not block on a full pipe.
   void Drain();
   /// Standard output and standard error so far.
@@ -46,10 +51,16 @@ class ChildProcess {
   double ProcessorSeconds() const;
 
  private:
+  /// Waits up to `milliseconds` for more output, or as long for the program to go on.
+  void Pause(int milliseconds) const;
   QByteArray ProcFile(const QString& name) const;
 
-  QProcess process_;
-  QByteArray output_;
+  pid_t pid_ = 0;
+  int input_ = -1;
+  int output_ = -1;
+  bool reaped_ = false;
+  int status_ = 0;
+  QByteArray printed_;
 };
 
 }  // namespace Kivos::Testing

@@ -1,16 +1,16 @@
 #include "support/https_folder.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QUrl>
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "support/child_process.h"
 
 namespace Kivos::Testing {
 
 LocalhostCertificate MakeLocalhostCertificate(const QString& folder) {
-  const int status = QProcess::execute("sh", {"-c",
+  const int status = ChildProcess::Run("sh", {"-c",
                                               "cd \"$0\" && openssl req -x509 -newkey ec -pkeyopt "
                                               "ec_paramgen_curve:P-256 -nodes -subj /CN=localhost "
                                               "-keyout key.pem -out cert.pem 2>/dev/null",

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "support/child_process.h"
-
 namespace Kivos::Testing {
 
 /// A self-signed certificate for "localhost", made by the openssl program.

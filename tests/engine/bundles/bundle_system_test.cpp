@@ -131,8 +131,9 @@ TEST_F(Bundles, ACatalogueIsAddedOnceAndOnlyFromATrustedPlace) {
 TEST_F(Bundles, WhatShipsInsideTheProgramIsListedByEveryNewSystem) {
   static const auto shipped = std::make_shared<Shipped>(Shipped{"inside"});
   static const bool added = [] {
-    BundleSystem::AddBuiltIns(ContentType<Shipped>::kName,
-                              [] { return std::vector<BundleSystem::BuiltIn>{{"shipped", {"inside"}, shipped}}; });
+    BundleSystem::AddBuiltIns(ContentType<Shipped>::kName, [] {
+      return std::vector<BundleSystem::BuiltIn>{{"shipped", {"inside"}, shipped}};
+    });
     return true;
   }();
   ASSERT_TRUE(added);
@@ -157,7 +158,6 @@ TEST_F(Bundles, TheRuntimeShuttingDownMakesTheProcessForgetItsCatalogues) {
 }
 
 TEST_F(Bundles, ACatalogueAndItsFilesComeOverVerifiedHttps) {
-  KIVOS_STARTS_PROGRAMS();
   const Testing::HttpsFolder host(TempPath("host"));
   bundles = std::make_unique<BundleSystem>(TempPath("fresh cache"));
   Await(bundles->LoadCatalog(host.Url() + "/catalog.json"));

@@ -176,7 +176,6 @@ TEST_F(Http, OnlyAPlainRequestFollowsARedirectToAnotherOrigin) {
 
 // Qt's policy for plain requests allowed nothing less safe, and neither does ours.
 TEST_F(Http, NoRedirectLeadsFromHttpsToHttp) {
-  KIVOS_STARTS_PROGRAMS();
   QSslServer server;
   const QSslCertificate certificate = ListenWithTls(server);
   const QSslConfiguration untrusting = QSslConfiguration::defaultConfiguration();
@@ -250,7 +249,6 @@ TEST_F(Http, UnsafeRequestsAreRefusedBeforeSending) {
 }
 
 TEST_F(Http, AnUntrustedCertificateIsRefused) {
-  KIVOS_STARTS_PROGRAMS();
   QSslServer server;
   ListenWithTls(server);
 

@@ -1,5 +1,4 @@
 #include <QDesktopServices>
-#include <QProcess>
 
 #include "support/child_process.h"
 #include "support/ui_test.h"
@@ -126,10 +125,11 @@ class Video : public UiTest {
 };
 
 TEST_F(Video, PlaysWithItsOpacityAndCompletes) {
-  KIVOS_STARTS_PROGRAMS();
   const QString path = TempPath("clip.mp4");
   const QString halves = "color=red:s=64x32:d=1,drawbox=x=32:w=32:h=32:c=gray:t=fill";
-  ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", halves, "-pix_fmt", "yuv420p", path}), 0);
+  ASSERT_EQ(
+      Testing::ChildProcess::Run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", halves, "-pix_fmt", "yuv420p", path}),
+      0);
   auto& player = LoadPlayer(path, "hasAlpha: true");
   const Engine::ImageRef image(&Item("image"));
   bool complete = false;
