@@ -7,6 +7,7 @@
 #include "avatar/avatar_definition_manager.h"
 #include "services/store/closet_manager.h"
 #include "store_journey.h"
+#include "support/child_process.h"
 
 namespace Kivos::Testing {
 namespace {
@@ -44,6 +45,17 @@ class SmallDisk {
   QString folder_;
   bool mounted_ = false;
 };
+
+/// Mounting takes a right that root has. Anyone else runs the current test again in a user and mount namespace of
+/// their own, where they are root.
+void RunAsRootOfANamespace() {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  ChildProcess again("unshare", {"--map-root-user", "--mount", QCoreApplication::applicationFilePath(),
+                                 QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+  EXPECT_EQ(again.WaitForExit(), 0) << qPrintable(again.Output());
+  EXPECT_TRUE(again.Output().contains(QString("[       OK ] %1.%2").arg(test.test_suite_name(), test.name())))
+      << qPrintable(again.Output());
+}
 
 const Response kBadGateway{502, "<html><body>Bad Gateway</body></html>", {{"Content-Type", "text/html"}}};
 
@@ -203,9 +215,8 @@ TEST_F(StoreJourney, ARefusedDepositIsMadeOnceTheBackendTakesIt) {
 
 TEST_F(StoreJourney, AFullDiskRefusesAPackAloudAndLosesNoConfirmation) {
   const SmallDisk disk(Platform::PersistentDataPath());
-  // Mounting takes the right to, which root has; CI runs as root, so there the journey always runs.
-  if (!disk.IsMounted() && geteuid() == 0) FAIL() << "root could not mount a small file system";
-  if (!disk.IsMounted()) GTEST_SKIP() << "mounting a file system takes rights that this user lacks";
+  if (!disk.IsMounted() && geteuid() != 0) return RunAsRootOfANamespace();
+  ASSERT_TRUE(disk.IsMounted()) << "root could not mount a small file system";
   GoShopping();
   WaitForCoins("storeBalance", "500");
 
