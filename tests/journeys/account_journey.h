@@ -62,12 +62,20 @@ class AccountJourney : public Journey {
 
   void OpenSignUp() {
     LaunchToWelcome();
-    Tap("Get started");
-    WaitForScreen(ScreenNames::SignUpScreen);
+    GoToSignUp();
   }
 
   void OpenSignIn() {
     LaunchToWelcome();
+    GoToSignIn();
+  }
+
+  /// From the welcome page.
+  void GoToSignUp() {
+    Tap("Get started");
+    WaitForScreen(ScreenNames::SignUpScreen);
+  }
+  void GoToSignIn() {
     Tap("I already have an account");
     WaitForScreen(ScreenNames::UserLoginScreen);
   }
@@ -78,16 +86,27 @@ class AccountJourney : public Journey {
     Fill("passwordField", password);
   }
 
-  void SignUpByEmail() {
-    OpenSignUp();
+  /// Fills in the open form by email, sends it, and waits for the screen `next`.
+  void SendByEmail(const QString& next) {
     FillInByEmail();
     Tap("nextButton");
-    WaitForScreen(ScreenNames::ConfirmationCodeScreen);
+    WaitForScreen(next);
+  }
+
+  void SignUpByEmail() {
+    OpenSignUp();
+    SendByEmail(ScreenNames::ConfirmationCodeScreen);
   }
 
   void SendCode(const QString& code) {
     Fill("codeField", code);
     Tap("nextButton");
+  }
+
+  /// Sends the last code that reached `kEmail`, and waits for the screen `next`.
+  void SendTheMailedCode(const QString& next) {
+    SendCode(Cloud.LastCode(kEmail));
+    WaitForScreen(next);
   }
 
   /// Waits for the toast, and then until it and the spinner are gone.

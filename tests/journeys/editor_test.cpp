@@ -229,8 +229,7 @@ using TheFirstEntry = AccountJourney;
 
 TEST_F(TheFirstEntry, AfterSignUpShowsNoEmptyClosetWhileTheClosetLoads) {
   SignUpByEmail();
-  SendCode(Cloud.LastCode(kEmail));
-  WaitForScreen(ScreenNames::BirthdayScreen);
+  SendTheMailedCode(ScreenNames::BirthdayScreen);
   Tap("2006");
   Tap("Continue");
   WaitForScreen(ScreenNames::GenderScreen);

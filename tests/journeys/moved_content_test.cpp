@@ -44,9 +44,7 @@ class MovedContent : public AccountJourney {
 TEST_F(MovedContent, ANewUserSignsInAndReachesTheEditorWithEachFileFetchedOnce) {
   const Account account = Cloud.AddUser(kEmail, kPassword);
   OpenSignIn();
-  FillInByEmail();
-  Tap("nextButton");
-  WaitForScreen(ScreenNames::GenderScreen);
+  SendByEmail(ScreenNames::GenderScreen);
   Tap("Female");
   WaitForScreen(ScreenNames::PreloadAssetsScreen);
   WaitFor("the editor or the message",

@@ -32,8 +32,7 @@ class SigningIn : public AccountJourney {
 
   void ResetUpToTheNewPassword() {
     AskForAResetCode();
-    SendCode(Cloud.LastCode(kEmail));
-    WaitForScreen(ScreenNames::CreatePasswordScreen);
+    SendTheMailedCode(ScreenNames::CreatePasswordScreen);
     Fill("passwordField", kNewPassword);
     Fill("confirmPasswordField", kNewPassword);
   }
@@ -93,8 +92,7 @@ TEST_F(SigningIn, AnUnconfirmedAccountCanOnlyAskForANewCode) {
   Fill("passwordField", kPassword);
   Tap("Resend code");
   WaitForScreen(ScreenNames::ConfirmationCodeScreen);
-  SendCode(Cloud.LastCode(kEmail));
-  WaitForScreen(ScreenNames::BirthdayScreen);
+  SendTheMailedCode(ScreenNames::BirthdayScreen);
 }
 
 TEST_F(SigningIn, AFailedAvatarLookupIsAFailureAndTheChoiceKeepsAStoredAvatar) {
@@ -269,8 +267,7 @@ TEST_F(SigningIn, AForgottenPasswordIsReplaced) {
   Fill("emailField", kEmail);
   TapAndPictureBusy("nextButton", "Identity.ForgotPassword", "forgot-password-busy");
   WaitForScreen(ScreenNames::ConfirmationCodeScreen);
-  SendCode(Cloud.LastCode(kEmail));
-  WaitForScreen(ScreenNames::CreatePasswordScreen);
+  SendTheMailedCode(ScreenNames::CreatePasswordScreen);
   Picture("new-password");
 
   Type("abc");
@@ -322,8 +319,7 @@ TEST_F(SigningIn, AResetCodeCostsNoAttemptsAndBackEndsTheReset) {
 TEST_F(SigningIn, TheNewPasswordIsCheckedAsItIsTyped) {
   Cloud.AddUser();
   AskForAResetCode();
-  SendCode(Cloud.LastCode(kEmail));
-  WaitForScreen(ScreenNames::CreatePasswordScreen);
+  SendTheMailedCode(ScreenNames::CreatePasswordScreen);
 
   Type("abcdefgh");
   Press(Qt::Key_Tab);
@@ -392,8 +388,7 @@ TEST_P(ALostResetAnswer, IsSettledByItsPassword) {
   Cloud.AddUser();
   AskForAResetCode();
   Cloud.Break("Identity.ConfirmForgotPassword", GetParam().Once());
-  SendCode(Cloud.LastCode(kEmail));
-  WaitForScreen(ScreenNames::CreatePasswordScreen);
+  SendTheMailedCode(ScreenNames::CreatePasswordScreen);
   EXPECT_FALSE(Shows("errorToast"));
   Fill("passwordField", kNewPassword);
   Fill("confirmPasswordField", kNewPassword);
@@ -435,13 +430,9 @@ TEST_F(SigningIn, AnAbandonedResetLeavesNothingBehind) {
   Tap("Back");
   WaitForScreen(ScreenNames::WelcomeScreen);
 
-  Tap("Get started");
-  WaitForScreen(ScreenNames::SignUpScreen);
-  FillInByEmail();
-  Tap("nextButton");
-  WaitForScreen(ScreenNames::ConfirmationCodeScreen);
-  SendCode(Cloud.LastCode(kEmail));
-  WaitForScreen(ScreenNames::BirthdayScreen);
+  GoToSignUp();
+  SendByEmail(ScreenNames::ConfirmationCodeScreen);
+  SendTheMailedCode(ScreenNames::BirthdayScreen);
 }
 
 TEST_F(SigningIn, InAHostAppAConfirmationSignsNobodyIn) {
@@ -449,8 +440,7 @@ TEST_F(SigningIn, InAHostAppAConfirmationSignsNobodyIn) {
   const Account host = Cloud.AddUser("host@example.com");
   const QString apiKey = Cloud.Settings()["ApiKey"].toString();
   ASSERT_TRUE(Await(Context().AccountService().Load(host.UserId, host.RefreshToken, apiKey)));
-  SendCode(Cloud.LastCode(kEmail));
-  WaitForScreen(ScreenNames::ConfirmationScreen);
+  SendTheMailedCode(ScreenNames::ConfirmationScreen);
   Picture("confirmed");
   EXPECT_EQ(Item("checkMark").property("fillAmount"), 1.0);
   EXPECT_FALSE(*Context().StateManager().GetState<bool>(StateNames::UserLoggedIn));

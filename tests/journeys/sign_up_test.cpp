@@ -18,8 +18,7 @@ TEST_F(SignUp, ByEmailLeadsToTheDressedAvatar) {
   Engine::FrameLoop::Instance().SetUtcNow(QDateTime({2026, 5, 15}, {12, 0}));
   LaunchToWelcome();
   Picture("welcome");
-  Tap("Get started");
-  WaitForScreen(ScreenNames::SignUpScreen);
+  GoToSignUp();
   Picture("sign-up-empty");
   EXPECT_FALSE(IsUsable("nextButton"));
   FillInByEmail();
@@ -171,8 +170,7 @@ TEST_F(SignUp, FiveWrongCodesTurnNextIntoResend) {
   EXPECT_EQ(TextOf("nextButton"), "NEXT");
   WaitFor("the new code", [&] { return !Shows("Please wait"); });
   EXPECT_EQ(Cloud.Requests("Identity.ResendConfirmationCode").size(), 1u);
-  SendCode(Cloud.LastCode(kEmail));
-  WaitForScreen(ScreenNames::BirthdayScreen);
+  SendTheMailedCode(ScreenNames::BirthdayScreen);
 }
 
 TEST_F(SignUp, GetsThroughWhenTheNetworkFailsAtEachRequestInTurn) {
@@ -244,8 +242,7 @@ TEST_P(ALostSignUpAnswer, IsTakenUpByTheNextTry) {
   WaitForScreen(ScreenNames::ConfirmationCodeScreen);
   EXPECT_TRUE(Shows(kEmail));
   EXPECT_EQ(Cloud.Requests("Identity.ResendConfirmationCode").size(), 1u);
-  SendCode(Cloud.LastCode(kEmail));
-  WaitForScreen(ScreenNames::BirthdayScreen);
+  SendTheMailedCode(ScreenNames::BirthdayScreen);
   EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
   EXPECT_EQ(Cloud.Requests("Identity.SignUp").size(), 2u);
   EXPECT_FALSE(Log.Contains(kPassword));
@@ -290,8 +287,7 @@ using ALostBirthdayAnswer = Lost;
 
 TEST_P(ALostBirthdayAnswer, IsSettledByTheAttributes) {
   SignUpByEmail();
-  SendCode(Cloud.LastCode(kEmail));
-  WaitForScreen(ScreenNames::BirthdayScreen);
+  SendTheMailedCode(ScreenNames::BirthdayScreen);
   Cloud.Break("Identity.UpdateUserAttributes", GetParam().Once());
   Tap("Continue");
   WaitForScreen(ScreenNames::GenderScreen);
@@ -344,18 +340,14 @@ TEST_F(SignUp, AConfirmationThatLandsAfterBackStillLeadsToTheBirthday) {
   // The only way on for a confirmed account is to sign in, and that comes to the birthday.
   Tap("Back");
   WaitForScreen(ScreenNames::WelcomeScreen);
-  Tap("I already have an account");
-  WaitForScreen(ScreenNames::UserLoginScreen);
-  FillInByEmail();
-  Tap("nextButton");
-  WaitForScreen(ScreenNames::BirthdayScreen);
+  GoToSignIn();
+  SendByEmail(ScreenNames::BirthdayScreen);
   EXPECT_EQ(Cloud.Requests("Identity.ConfirmSignUp").size(), 1u);
 }
 
 TEST_F(SignUp, ABirthdayThatCannotBeCheckedIsAskedForAgain) {
   SignUpByEmail();
-  SendCode(Cloud.LastCode(kEmail));
-  WaitForScreen(ScreenNames::BirthdayScreen);
+  SendTheMailedCode(ScreenNames::BirthdayScreen);
   Cloud.Break("Identity.UpdateUserAttributes", {.What = Fault::Kind::DropAnswer, .Times = 1});
   Cloud.Break("Identity.GetUser", {.What = Fault::Kind::Drop, .Times = 1});
   Tap("Continue");
@@ -462,8 +454,7 @@ TEST_F(SignUp, APartnersLinkIsGreeted) {
   Advance(1s);
   EXPECT_EQ(CurrentScreen(), ScreenNames::WelcomeScreen) << "the popup covers the page";
   Tap("Let's go");
-  Tap("Get started");
-  WaitForScreen(ScreenNames::SignUpScreen);
+  GoToSignUp();
 }
 
 }  // namespace

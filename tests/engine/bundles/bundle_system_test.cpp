@@ -131,9 +131,8 @@ TEST_F(Bundles, ACatalogueIsAddedOnceAndOnlyFromATrustedPlace) {
 TEST_F(Bundles, WhatShipsInsideTheProgramIsListedByEveryNewSystem) {
   static const auto shipped = std::make_shared<Shipped>(Shipped{"inside"});
   static const bool added = [] {
-    BundleSystem::AddBuiltIns(ContentType<Shipped>::kName, [] {
-      return std::vector<BundleSystem::BuiltIn>{{"shipped", {"inside"}, shipped}};
-    });
+    BundleSystem::AddBuiltIns(ContentType<Shipped>::kName,
+                              [] { return std::vector<BundleSystem::BuiltIn>{{"shipped", {"inside"}, shipped}}; });
     return true;
   }();
   ASSERT_TRUE(added);
