@@ -65,11 +65,23 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
     posix_spawn_file_actions_adddup2(&actions, printed[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, printed[1], STDERR_FILENO);
   }
+  // The program starts as from a shell: with no signal blocked, and SIGPIPE, which we ignore, as the default.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigset_t defaulted;
+  sigemptyset(&none);
+  sigemptyset(&defaulted);
+  sigaddset(&defaulted, SIGPIPE);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &defaulted);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   ExecList argv(QStringList{path} + arguments);
   ExecList envp(environment.toStringList());
   const std::string file = path.toStdString();
-  const int failed = path.contains('/') ? posix_spawn(&pid_, file.c_str(), &actions, nullptr, argv.Get(), envp.Get())
-                                        : posix_spawnp(&pid_, file.c_str(), &actions, nullptr, argv.Get(), envp.Get());
+  const auto spawn = path.contains('/') ? posix_spawn : posix_spawnp;
+  const int failed = spawn(&pid_, file.c_str(), &actions, &attributes, argv.Get(), envp.Get());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(input[0]);
   close(printed[1]);
@@ -118,14 +130,14 @@ bool ChildProcess::Running() {
 
 void ChildProcess::Drain() {
   char chunk[65536];
-  for (ssize_t read = 0; output_ >= 0;) {
-    read = ::read(output_, chunk, sizeof chunk);
-    if (read > 0) {
-      printed_.append(chunk, read);
-    } else if (read == 0) {
+  while (output_ >= 0) {
+    const ssize_t got = read(output_, chunk, sizeof chunk);
+    if (got > 0) {
+      printed_.append(chunk, got);
+    } else if (got == 0) {
       ClosePipe(output_);
     } else if (errno != EINTR) {
-      break;
+      break;  // Nothing more for now.
     }
   }
 }
