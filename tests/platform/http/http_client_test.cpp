@@ -196,6 +196,39 @@ TEST_F(Http, NoRedirectLeadsFromHttpsToHttp) {
   EXPECT_TRUE(Cloud.Requests("/plain").empty());
 }
 
+// Over TLS the close comes as the end of the encrypted session; a cut answer, or none, reads as over plain HTTP.
+TEST_F(Http, ACutOverTlsReadsAsACutOverPlainHttp) {
+  QSslServer server;
+  const QSslCertificate certificate = ListenWithTls(server);
+  const QSslConfiguration untrusting = QSslConfiguration::defaultConfiguration();
+  QSslConfiguration trusting = untrusting;
+  trusting.addCaCertificate(certificate);
+  QSslConfiguration::setDefaultConfiguration(trusting);
+  const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(untrusting); });
+  QByteArray answer;
+  int requests = 0;
+  QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+    QTcpSocket* socket = server.nextPendingConnection();
+    QObject::connect(socket, &QIODevice::readyRead, [&, socket] {
+      if (!socket->readAll().contains("\r\n\r\n")) return;
+      ++requests;
+      socket->write(answer);
+      socket->disconnectFromHost();
+    });
+  });
+
+  const QUrl url(QString("https://localhost:%1/thing").arg(server.serverPort()));
+  for (const QByteArray& cut : {QByteArray(), QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf")}) {
+    SCOPED_TRACE(cut.constData());
+    answer = cut;
+    requests = 0;
+    EXPECT_EQ(Failure({.Method = "POST", .Url = url, .Body = "{}"}),
+              "HttpError: The connection to localhost closed before the whole answer, and the request was not sent "
+              "again.");
+    EXPECT_EQ(requests, 1);
+  }
+}
+
 TEST_F(Http, AStallEndsInATimeout) {
   Cloud.Stall("/thing");
   client.SetTimeout(50ms);
