@@ -1,4 +1,3 @@
-
 #include "backend/client/configuration.h"
 #include "embed/embedded_app.h"
 #include "engine/runtime/scene_manager.h"
