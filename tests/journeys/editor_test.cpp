@@ -308,8 +308,8 @@ TEST_F(TheFirstEntry, AfterSignUpShowsInEveryFrameTheFirstCategoryAndNoEmptyGrid
   // What the window shows, in words.
   const auto seen = [&] {
     if (!editor.isVisible()) return QString("the page before");
-    const QString grid = filled()             ? "filled"
-                         : Shows(kEmptyCloset) ? "the empty closet"
+    const QString grid = filled()               ? "filled"
+                         : Shows(kEmptyCloset)  ? "the empty closet"
                          : Shows("gridLoading") ? "loading"
                                                 : "empty";
     return QString("category %1, subcategory %2, grid %3, camera at %4 m")
@@ -321,7 +321,8 @@ TEST_F(TheFirstEntry, AfterSignUpShowsInEveryFrameTheFirstCategoryAndNoEmptyGrid
   QStringList frames;  // One for each frame: 60 a second.
   const auto look = [&] {
     frames.append(seen());
-    if (frames.size() % 3 == 1) Picture(QString("editor-first-entry-%1").arg(frames.size() / 3 * 50, 4, 10, QChar('0')), 0s);
+    if (frames.size() % 3 == 1)
+      Picture(QString("editor-first-entry-%1").arg(frames.size() / 3 * 50, 4, 10, QChar('0')), 0s);
   };
   WaitFor("the grid", [&] {
     look();
