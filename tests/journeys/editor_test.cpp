@@ -220,6 +220,17 @@ TEST_F(EditorTest, EveryRoadToANewGridShowsItLoadingUntilItIsFilled) {
   }
 }
 
+TEST_F(EditorTest, AGridThatCouldNotBeLoadedNoLongerLooksLoading) {
+  StartEditing();
+  // Without a definition there is nothing to match face parts against, and their load fails.
+  const auto definition = std::exchange(Context().UmaMap().ActiveAvatarDefinition, nullptr);
+  Tap("eyes");
+  StepFrames();
+  Context().UmaMap().ActiveAvatarDefinition = definition;
+  EXPECT_THAT(Choices(), IsEmpty());
+  EXPECT_FALSE(Shows("gridLoading"));
+}
+
 TEST_F(EditorTest, TheLatestOfOverlappingGridLoadsWins) {
   StartEditing();
   Open("Avatar", "hair");
