@@ -3,6 +3,7 @@
 #include "account_journey.h"
 #include "content/asset_manager.h"
 #include "content/catalog_sync_service.h"
+#include "engine/canvas/item_ref.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "models/wardrobe_slot.h"
@@ -10,6 +11,7 @@
 #include "platform/settings.h"
 #include "support/child_process.h"
 #include "support/editor_journey.h"
+#include "ui/framework/widgets/kivos_button.h"
 
 namespace Kivos::Testing {
 namespace {
@@ -165,6 +167,70 @@ TEST_F(EditorTest, TheInfoButtonFollowsTheChosenWearable) {
   EXPECT_FALSE(Shows("info"));
 }
 
+/// Whether the item and all that hold it are shown.
+bool Drawn(const QQuickItem& item) {
+  for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+    if (!at->isVisible() || at->opacity() == 0) return false;
+  }
+  return true;
+}
+
+TEST_F(EditorTest, NoControlOfThePagePeeksOverTheInfoSheet) {
+  StartEditing();
+  Open("Tops", "hoodie");
+  Choose(kHoodie);
+  Tap("info");
+  Picture("editor-info-sheet-short", 600ms);
+
+  const auto& info = Editor().AssetInfoWidget();
+  const qreal top = info.property("panel").value<QQuickItem*>()->mapToScene({0, 0}).y();
+  QStringList peeking;
+  for (const auto* control : Engine::Descendants<UI::KivosButton>(&Editor())) {
+    if (info.isAncestorOf(control) || !Drawn(*control)) continue;
+    // A raised button's shadow reaches 8 points below it.
+    const QRectF area = control->mapRectToScene(control->boundingRect()).adjusted(0, 0, 0, 8);
+    if (area.top() < top && area.bottom() > top) peeking.append(control->property("text").toString());
+  }
+  EXPECT_THAT(peeking, IsEmpty()) << "the sheet's top edge is at " << top;
+
+  TapAt({200, 40});
+  Advance(600ms);
+  EXPECT_TRUE(Shows("undo"));
+  EXPECT_TRUE(Shows("info"));
+}
+
+// The first entry is one road to a grid that has yet to be filled; taps are the others.
+TEST_F(EditorTest, EveryRoadToANewGridShowsItLoadingUntilItIsFilled) {
+  struct Road {
+    const char* What;
+    std::function<void()> Take;
+  };
+  const Road kRoads[] = {
+      {"a category", [this] { Tap("categoryTops"); }},
+      {"a subcategory", [this] { Tap("jacket"); }},
+  };
+  StartEditing();
+  for (const auto& [what, take] : kRoads) {
+    SCOPED_TRACE(what);
+    take();
+    const bool filled = !Choices().empty() && Shows(Choices().front().LabelText);
+    EXPECT_TRUE(filled || Shows("gridLoading"));
+    WaitForGrid();
+    EXPECT_FALSE(Shows("gridLoading"));
+  }
+}
+
+TEST_F(EditorTest, AGridThatCouldNotBeLoadedNoLongerLooksLoading) {
+  StartEditing();
+  // Without a definition there is nothing to match face parts against, and their load fails.
+  const auto definition = std::exchange(Context().UmaMap().ActiveAvatarDefinition, nullptr);
+  Tap("eyes");
+  StepFrames();
+  Context().UmaMap().ActiveAvatarDefinition = definition;
+  EXPECT_THAT(Choices(), IsEmpty());
+  EXPECT_FALSE(Shows("gridLoading"));
+}
+
 TEST_F(EditorTest, TheLatestOfOverlappingGridLoadsWins) {
   StartEditing();
   Open("Avatar", "hair");
@@ -227,7 +293,19 @@ TEST_F(ABrokenWearable, TappedLeavesTheRingOnWhatIsWorn) {
 
 using TheFirstEntry = AccountJourney;
 
-TEST_F(TheFirstEntry, AfterSignUpShowsNoEmptyClosetWhileTheClosetLoads) {
+/// The text of the shown, selected button of that kind on the page, or "none".
+template <class Button>
+QString Chosen(const QQuickItem& page) {
+  for (const Button* button : Engine::Descendants<Button>(&page)) {
+    if (button->isVisible() && button->IsSelected()) return button->property("text").toString();
+  }
+  return "none";
+}
+
+// A user sees the frames one after another, so each one from the editor's first showing until its grid is filled must
+// show the first category with its shot, and the choices or that they are on their way: never an empty grid, nor an
+// empty closet.
+TEST_F(TheFirstEntry, AfterSignUpShowsInEveryFrameTheFirstCategoryAndNoEmptyGrid) {
   SignUpByEmail();
   SendTheMailedCode(ScreenNames::BirthdayScreen);
   Tap("2006");
@@ -235,16 +313,51 @@ TEST_F(TheFirstEntry, AfterSignUpShowsNoEmptyClosetWhileTheClosetLoads) {
   WaitForScreen(ScreenNames::GenderScreen);
   Tap("Female");
 
-  const auto editor = [] {
-    return Context().ScreenService().GetScreen<UI::AtelixRuzoduDcreen>(ScreenNames::AtelixRuzoduDcreen);
+  const auto& editor = *Context().ScreenService().GetScreen<UI::AtelixRuzoduDcreen>(ScreenNames::AtelixRuzoduDcreen);
+  const auto& choices = editor.AssetPanel().Choices();
+  const auto filled = [&] { return !choices.empty() && Shows(choices.front().LabelText); };
+  // What the window shows, in words.
+  const auto seen = [&] {
+    if (!editor.isVisible()) return QString("the page before");
+    const QString grid = filled()               ? "filled"
+                         : Shows(kEmptyCloset)  ? "the empty closet"
+                         : Shows("gridLoading") ? "loading"
+                                                : "empty";
+    return QString("category %1, subcategory %2, grid %3, camera at %4 m")
+        .arg(Chosen<UI::CategoryButton>(editor), Chosen<UI::SubcategoryButton>(editor), grid)
+        .arg(Engine::Camera::Main()->Transform().Position().y, 0, 'f', 2);
   };
-  int framesShowingEmpty = 0;
+
+  WaitFor("the editor", [&] { return editor.isVisible(); });
+  QStringList frames;  // One for each frame: 60 a second.
+  const auto look = [&] {
+    frames.append(seen());
+    if (frames.size() % 3 == 1)
+      Picture(QString("editor-first-entry-%1").arg(frames.size() / 3 * 50, 4, 10, QChar('0')), 0s);
+  };
   WaitFor("the grid", [&] {
-    if (Shows(kEmptyCloset)) ++framesShowingEmpty;
-    return CurrentScreen() == ScreenNames::AtelixRuzoduDcreen && !editor()->AssetPanel().Choices().empty();
+    look();
+    return filled();
   });
+  for (int settled = 0; settled < 12; ++settled) {
+    StepFrames();
+    look();
+  }
+
+  // The shot that the editor settles on is that of its first category, "Avatar".
+  const QString shot = frames.back().section(", ", 3);
+  QStringList wrong;
+  QStringList every50ms;
+  for (int index = 0; index < frames.size(); ++index) {
+    const QString& what = frames[index];
+    const QString at = QString("%1 ms: ").arg(index * 50 / 3, 4, 10, QChar('0'));
+    const bool fine = what == "the page before" || what == "category Avatar, subcategory Hair, grid filled, " + shot ||
+                      (what.startsWith("category Avatar, ") && what.endsWith("grid loading, " + shot));
+    if (!fine) wrong.append(at + what);
+    if (index % 3 == 0) every50ms.append(at + what);
+  }
+  EXPECT_THAT(wrong, IsEmpty()) << every50ms.join('\n').toStdString();
   Picture("editor-first-entry");
-  EXPECT_EQ(framesShowingEmpty, 0);
   EXPECT_TRUE(Item("categoryAvatar").property("selected").toBool());
   EXPECT_FALSE(Shows(kEmptyCloset));
 }

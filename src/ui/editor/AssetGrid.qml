@@ -27,6 +27,36 @@ AssetPanel {
         flickableDirection: Flickable.VerticalFlick
         clip: true
 
+        Grid {
+            // Until the choices come, their tiles stand blank where they will be.
+            objectName: "gridLoading"
+            visible: grid.loading
+            x: cells.x
+            y: cells.y
+            columns: grid.columns
+            spacing: grid.spacing
+
+            Accessible.name: "Loading the choices"
+            Accessible.role: Accessible.Indicator
+
+            Repeater {
+                model: 3 * grid.columns
+
+                Rectangle {
+                    width: grid.tileSize
+                    height: width
+                    radius: 20
+                    color: Theme.mist
+                }
+            }
+            SequentialAnimation on opacity {
+                running: grid.loading
+                loops: Animation.Infinite
+
+                NumberAnimation { to: 0.55; duration: 700; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 1; duration: 700; easing.type: Easing.InOutSine }
+            }
+        }
         Item {
             id: cells
 

@@ -60,48 +60,54 @@ AtelixRuzoduDcreen {
         fill: Theme.accent
         iconColor: Theme.paper
     }
-    IconButton {
-        id: undo
-
-        objectName: "undo"
-        x: sheet.x + Theme.margin
-        y: sheet.y - height - Theme.gap
-        icon: "undo"
-        text: "Undo"
-        raised: true
-    }
-    AssetInfoButton {
-        id: info
-
-        visible: false
-        x: sheet.x + sheet.width - width - Theme.margin
-        y: undo.y
-        width: Theme.touch
-        height: Theme.touch
-        button: infoButton
-        defaultAssetImage: plainInfo
-        purchasedAssetImage: specialInfo
+    Item {
+        // The info sheet's top edge would cut through these, so they give way while it comes up.
+        anchors.fill: parent
+        opacity: 1 - infoSheet.shown
 
         IconButton {
-            id: infoButton
+            id: undo
 
-            objectName: "info"
-            text: "About this item"
+            objectName: "undo"
+            x: sheet.x + Theme.margin
+            y: sheet.y - height - Theme.gap
+            icon: "undo"
+            text: "Undo"
             raised: true
-            fill: specialInfo.visible ? Theme.gold : Theme.paper
+        }
+        AssetInfoButton {
+            id: info
 
-            Icon {
-                id: plainInfo
+            visible: false
+            x: sheet.x + sheet.width - width - Theme.margin
+            y: undo.y
+            width: Theme.touch
+            height: Theme.touch
+            button: infoButton
+            defaultAssetImage: plainInfo
+            purchasedAssetImage: specialInfo
 
-                anchors.centerIn: parent
-                name: "info"
-            }
-            Icon {
-                id: specialInfo
+            IconButton {
+                id: infoButton
 
-                visible: false
-                anchors.centerIn: parent
-                name: "sparkle"
+                objectName: "info"
+                text: "About this item"
+                raised: true
+                fill: specialInfo.visible ? Theme.gold : Theme.paper
+
+                Icon {
+                    id: plainInfo
+
+                    anchors.centerIn: parent
+                    name: "info"
+                }
+                Icon {
+                    id: specialInfo
+
+                    visible: false
+                    anchors.centerIn: parent
+                    name: "sparkle"
+                }
             }
         }
     }
@@ -143,6 +149,26 @@ AtelixRuzoduDcreen {
                     leftPadding: Theme.margin
                     rightPadding: Theme.margin
                     spacing: Theme.unit
+                }
+            }
+            Row {
+                // Until the row is first filled, blank pills stand in for it.
+                visible: !subcategories.loaded
+                x: Theme.margin
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.unit
+
+                Repeater {
+                    model: [84, 124, 84, 84]
+
+                    Rectangle {
+                        required property int modelData
+
+                        width: modelData
+                        height: 40
+                        radius: height / 2
+                        color: Theme.mist
+                    }
                 }
             }
         }

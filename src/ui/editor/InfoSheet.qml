@@ -5,6 +5,9 @@ import Kivos
 AssetInfoWidget {
     id: info
 
+    /// How far the sheet has come up, from 0 to 1.
+    readonly property real shown: visible ? dimmer.color.a : 0
+
     visible: false
     anchors.fill: parent
     panel: sheet

@@ -1,6 +1,7 @@
 #include "ui/editor/asset_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/app_context.h"
 #include "engine/canvas/template.h"
@@ -32,6 +33,11 @@ void AssetPanel::ClearExistingContent() {
   unequipButton_.SetActive(false);
   content_->setHeight(0);
   scrollRect_.SetPosition({0, 0});
+  SetLoading(false);
+}
+
+void AssetPanel::SetLoading(bool loading) {
+  if (std::exchange(loading_, loading) != loading) emit loadingChanged();
 }
 
 void AssetPanel::KeepButtonsInView() {

@@ -28,6 +28,9 @@ class AssetPanel : public Engine::CanvasItem {
   Q_PROPERTY(int columns MEMBER columns_ NOTIFY columnsChanged)
   /// The distance from one button to the next, across and down.
   Q_PROPERTY(qreal pitch MEMBER pitch_ NOTIFY pitchChanged)
+  /// Whether the grid waits for its choices: until its first list, and from each `SetLoading(true)` to the next list.
+  /// Emptying the grid ends it.
+  Q_PROPERTY(bool loading READ IsLoading NOTIFY loadingChanged)
 
  public:
   /// From now on the grid follows the selection changes that the avatar announces.
@@ -36,6 +39,8 @@ class AssetPanel : public Engine::CanvasItem {
   /// An empty `unequipAction` hides the unequip button.
   void LoadFromAssetButtonDataList(std::vector<AssetButtonData> list, std::function<void()> unequipAction);
   void ClearExistingContent();
+  bool IsLoading() const { return loading_; }
+  void SetLoading(bool loading);
 
   const std::vector<AssetButtonData>& Choices() const { return choices_; }
   /// Highlights the choices with that label, and no others.
@@ -50,6 +55,7 @@ class AssetPanel : public Engine::CanvasItem {
  signals:
   void columnsChanged();
   void pitchChanged();
+  void loadingChanged();
 
  protected:
   void Update() override { KeepButtonsInView(); }
@@ -72,6 +78,7 @@ class AssetPanel : public Engine::CanvasItem {
   QQmlComponent* assetButtonTemplate_ = nullptr;
   int columns_ = 1;
   qreal pitch_ = 1;
+  bool loading_ = true;
 
   /// `StartSelected` follows the selection, for the buttons that are yet to be made.
   std::vector<AssetButtonData> choices_;

@@ -75,6 +75,13 @@ void AtelixAvatarModel::UnsubscribeAll() {
 
 Task<> AtelixAvatarModel::OnLoadComplete() {
   Forget(Context().StoreService().FetchData());
+  // The first category's rows wait for the screen's one-time set-up, which runs before the next frame. Its shot need
+  // not wait, and is there from the editor's first frame.
+  if (const auto* screen = Context().ScreenService().GetScreen<AtelixRuzoduDcreen>(ScreenNames::AtelixRuzoduDcreen)) {
+    if (const CategoryButton* first = screen->CategoryPanel().Buttons().value(0)) {
+      Context().CameraManager().LookAt(first->Category().CameraTarget, 0);
+    }
+  }
   co_await NextFrame();
 
   atelixRuzoduDcreen_ = Context().ScreenService().GetScreen<AtelixRuzoduDcreen>(ScreenNames::AtelixRuzoduDcreen);
@@ -134,12 +141,21 @@ void AtelixAvatarModel::OnSubcategoryButtonClicked(const Subcategory& subcategor
   atelixRuzoduDcreen_->ShowAssetInfoButton(false, std::nullopt);
   atelixRuzoduDcreen_->HasAssetInfo = subcategory.SubcategoryType == Subcategory::Type::WardrobeAsset;
   gridLoad_.Cancel();
-  atelixRuzoduDcreen_->AssetPanel().ClearExistingContent();
+  AssetPanel& grid = atelixRuzoduDcreen_->AssetPanel();
+  grid.ClearExistingContent();
+  grid.SetLoading(true);
   gridLoad_ = LoadAssetPanelForSubcategory(subcategory);
 }
 
 Task<> AtelixAvatarModel::LoadAssetPanelForSubcategory(Subcategory subcategory) {
-  std::vector<AssetButtonData> choices = co_await choices_.CreateAssetButtonDataForSubcategory(subcategory);
+  std::vector<AssetButtonData> choices;
+  try {
+    choices = co_await choices_.CreateAssetButtonDataForSubcategory(subcategory);
+  } catch (...) {
+    // The grid stays empty, and must not look as if the choices were still on their way.
+    atelixRuzoduDcreen_->AssetPanel().SetLoading(false);
+    throw;
+  }
   std::function<void()> unequip;
   if (subcategory.UnequipSupported) {
     unequip = [subcategory] { Context().AvatarDefinitionManager().UnequipSubcategory(subcategory); };

@@ -18,7 +18,10 @@ void AtelixRuzoduDcreen::Start() {
   backupKivoButton_.OnClick(this, &OnBackupKivo);
   saveEditsPopupWidget_->OnOkButtonClicked.Add(this, &SaveButtonClicked);
   saveEditsPopupWidget_->OnCancelButtonClicked.Add(this, &ContinueWithoutSavingButtonClicked);
+  // The first arrival chose a category just before this, and the sheet must not show it unchosen meanwhile.
+  const CategoryButton* chosen = categoryPanel_->Selected();
   InitializePanels();
+  if (chosen) categoryPanel_->UpdateCategoryButtonStatesForSelection(*chosen);
 
   Core::KivosAppStateManager& states = Context().StateManager();
   if (!states.HasState(StateNames::StoreTooltipShown)) {

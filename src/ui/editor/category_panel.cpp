@@ -29,6 +29,13 @@ CategoryButton* CategoryPanel::ButtonOf(const Category& category) const {
   return nullptr;
 }
 
+const CategoryButton* CategoryPanel::Selected() const {
+  for (const CategoryButton* button : Buttons()) {
+    if (button->IsSelected()) return button;
+  }
+  return nullptr;
+}
+
 void CategoryPanel::SelectFirst() {
   if (const CategoryButton* first = Buttons().value(0)) ButtonClicked(*first);
 }

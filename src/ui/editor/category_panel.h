@@ -21,6 +21,8 @@ class CategoryPanel : public Engine::CanvasItem {
   std::vector<const Category*> Categories() const;
   /// The first button of that category, or null.
   CategoryButton* ButtonOf(const Category& category) const;
+  /// The button shown selected, or null.
+  const CategoryButton* Selected() const;
 
   /// These three act as a tap does.
   void SelectFirst();

@@ -19,6 +19,7 @@ void SubcategoryPanel::LoadSubcategories(const std::vector<const Subcategory*>& 
     empty_ = subcategories.empty();
     emit emptyChanged();
   }
+  if (!std::exchange(loaded_, true)) emit loadedChanged();
   AdjustViewportWidth();
   SelectFirst();
 }

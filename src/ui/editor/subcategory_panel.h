@@ -27,6 +27,8 @@ class SubcategoryPanel : public Engine::CanvasItem {
   /// Whether the row was last loaded with nothing, as for a category of which the user owns nothing. Before the
   /// first load nothing is known yet, and it is false.
   Q_PROPERTY(bool empty READ IsEmpty NOTIFY emptyChanged)
+  /// Whether the row has been loaded at all.
+  Q_PROPERTY(bool loaded READ IsLoaded NOTIFY loadedChanged)
 
  public:
   void Initialize() { subcategoryButtons_.clear(); }
@@ -39,6 +41,7 @@ class SubcategoryPanel : public Engine::CanvasItem {
   void AdjustViewportWidth();
 
   bool IsEmpty() const { return empty_; }
+  bool IsLoaded() const { return loaded_; }
   const std::vector<SubcategoryButton*>& Buttons() const { return subcategoryButtons_; }
   std::vector<const Subcategory*> Subcategories() const;
 
@@ -52,6 +55,7 @@ class SubcategoryPanel : public Engine::CanvasItem {
  signals:
   void viewportInsetChanged();
   void emptyChanged();
+  void loadedChanged();
 
  private:
   SubcategoryButton* CreateSubcategoryButton(const Subcategory& subcategory, const QColor& background);
@@ -65,6 +69,7 @@ class SubcategoryPanel : public Engine::CanvasItem {
   AssetPanel* assetPanel_ = nullptr;
   qreal viewportInset_ = 0;
   bool empty_ = false;
+  bool loaded_ = false;
   std::vector<SubcategoryButton*> subcategoryButtons_;
 };
 
