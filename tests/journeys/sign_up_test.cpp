@@ -34,14 +34,14 @@ TEST_F(SignUp, ByEmailLeadsToTheDressedAvatar) {
   TapAndPictureBusy("nextButton", "Identity.ConfirmSignUp", "code-busy");
 
   WaitForScreen(ScreenNames::BirthdayScreen);
-  EXPECT_TRUE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
+  EXPECT_EQ(Cloud.Attribute(kEmail, "birthdate"), "");
   Tap("2006");
   Picture("birthday", 1s);
   TapAndPictureBusy("Continue", "Identity.UpdateUserAttributes", "birthday-busy");
 
   WaitForScreen(ScreenNames::GenderScreen);
   EXPECT_THAT(Cloud.Requests("Identity.UpdateUserAttributes").back().Body.toStdString(), HasSubstr("2006-05-15"));
-  EXPECT_FALSE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
+  EXPECT_EQ(Cloud.Attribute(kEmail, "birthdate"), "2006-05-15");
   Picture("body-type");
   Cloud.Stall("wearables/");
   TapAndPictureBusy("Non-binary", "CreateAvatar", "body-type-busy");
@@ -262,10 +262,10 @@ TEST_P(ALostConfirmation, IsTakenForMadeAndTheSignInDecides) {
   // The provider refuses the second try, since the account is confirmed already.
   Tap("nextButton");
   WaitForScreen(ScreenNames::BirthdayScreen);
-  EXPECT_TRUE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
   Tap("Continue");
   WaitForScreen(ScreenNames::GenderScreen);
   EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
+  EXPECT_FALSE(Cloud.Attribute(kEmail, "birthdate").isEmpty());
   EXPECT_EQ(Cloud.Requests("Identity.ConfirmSignUp").size(), 2u);
   EXPECT_EQ(Cloud.Requests("Identity.UpdateUserAttributes").size(), 1u);
   EXPECT_TRUE(Cloud.Requests("Identity.ResendConfirmationCode").empty());
@@ -292,7 +292,7 @@ TEST_P(ALostBirthdayAnswer, IsSettledByTheAttributes) {
   Tap("Continue");
   WaitForScreen(ScreenNames::GenderScreen);
   EXPECT_FALSE(Shows("errorToast"));
-  EXPECT_FALSE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
+  EXPECT_FALSE(Cloud.Attribute(kEmail, "birthdate").isEmpty());
   EXPECT_EQ(Cloud.Requests("Identity.UpdateUserAttributes").size(), 1u);
   EXPECT_EQ(Cloud.Requests("Identity.GetUser").size(), 1u);
 }
@@ -329,13 +329,17 @@ TEST_F(SignUp, EachStalledChangeIsSentOnceAndGoesOnWhenItsAnswerComes) {
 
 TEST_F(SignUp, AConfirmationThatLandsAfterBackStillLeadsToTheBirthday) {
   SignUpByEmail();
+  QObject listener;
+  bool answered = false;
+  Context().EventBus().Subscribe(EventTypes::ConfirmationCodeResponse, &listener,
+                                 [&](const QString& /*result*/) { answered = true; });
   Cloud.Stall("Identity.ConfirmSignUp");
   SendCode(Cloud.LastCode(kEmail));
   ASSERT_TRUE(Cloud.WaitForRequests("Identity.ConfirmSignUp"));
   Tap("Back");
   WaitForScreen(ScreenNames::SignUpScreen);
   Cloud.Restore();
-  WaitFor("the late answer", [] { return Context().StateManager().HasState(StateNames::BirthdateNotSet); });
+  WaitFor("the late answer", [&] { return answered; });
 
   // The only way on for a confirmed account is to sign in, and that comes to the birthday.
   Tap("Back");
@@ -353,7 +357,6 @@ TEST_F(SignUp, ABirthdayThatCannotBeCheckedIsAskedForAgain) {
   Tap("Continue");
   EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
   EXPECT_EQ(CurrentScreen(), ScreenNames::BirthdayScreen);
-  EXPECT_TRUE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
   Tap("Continue");
   WaitForScreen(ScreenNames::GenderScreen);
 }

@@ -123,8 +123,6 @@ Task<> ConfirmationCodeScreen::OnConfirmationCodeResponse(QString result) {
     co_await GoTo(ScreenNames::ConfirmationScreen, TransitionType::SlideLeft);
   } else {
     confirmed_ = true;
-    // Set already here, so that a sign-in by another way, after the user has left this page, comes to the birthday too.
-    Context().StateManager().SetPermanentState(StateNames::BirthdateNotSet, true);
     Context().EventBus().Fire(EventTypes::ConfirmationLoginRequest);
   }
 }
@@ -133,7 +131,7 @@ Task<> ConfirmationCodeScreen::OnConfirmationLoginResponse(QString result) {
   if (!result.isEmpty()) co_return OnShowError(result);
   spinner_->Hide();
   Context().StateManager().SetState(StateNames::UserLoggedIn, true);
-  Context().StateManager().SetPermanentState(StateNames::BirthdateNotSet, true);
+  // An account confirmed just now has no birth date yet. Any other sign-in asks the provider whether it has one.
   co_await GoTo(ScreenNames::BirthdayScreen, TransitionType::SlideLeft);
 }
 
