@@ -418,6 +418,10 @@ TEST_F(SignUp, TheBodyTypeChoiceTellsABackendErrorFromALostConnection) {
           {"GetRuzodud", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
           {"CreateAvatar", kServerError, kUnavailable},
           {"CreateAvatar", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+          // The avatar is made, and its look cannot be written.
+          {"UpdateAvatar", kServerError, kUnavailable},
+          {"UpdateAvatar", {.Answer = {404, R"({"message":"Not found"})"}}, kUnavailable},
+          {"UpdateAvatar", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
       },
       "Male", ScreenNames::GenderScreen);
   // The preload page tries again by itself until it has all it needs.
