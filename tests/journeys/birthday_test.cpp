@@ -105,6 +105,16 @@ TEST_F(OwedBirthday, AnAccountThatHoldsOneGoesOnPastIt) {
   EXPECT_TRUE(Cloud.Requests("Identity.UpdateUserAttributes").empty());
 }
 
+TEST_F(OwedBirthday, ACodePageWhoseAccountWasFinishedElsewhereGoesOnPastIt) {
+  SignUpByEmail();
+  // As if the user had confirmed and given the birthday on another device.
+  Cloud.Confirm(kEmail);
+  Cloud.SetAttribute(kEmail, "birthdate", "1999-03-05");
+  SendTheMailedCode(ScreenNames::GenderScreen);
+  EXPECT_EQ(Cloud.Attribute(kEmail, "birthdate"), "1999-03-05");
+  EXPECT_TRUE(Cloud.Requests("Identity.UpdateUserAttributes").empty());
+}
+
 TEST_F(OwedBirthday, ASignInThatCannotAskTheProviderGoesNowhere) {
   Cloud.AddUser();
   Cloud.RemoveAttribute(kEmail, "birthdate");

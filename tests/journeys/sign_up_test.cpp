@@ -200,14 +200,15 @@ TEST_F(SignUp, GetsThroughWhenTheNetworkFailsAtEachRequestInTurn) {
   failsOffline("Identity.ResendConfirmationCode", "Resend code");
   Fill("codeField", Cloud.LastCode(kEmail));
   for (int i = 0; i < 5; ++i) failsOffline("Identity.ConfirmSignUp", "NEXT");  // None of them costs an attempt.
-  failsOffline("Identity.InitiateAuth", "NEXT");
+  // The sign-in that follows looks the account up before it goes on.
+  for (const char* route : {"Identity.InitiateAuth", "GetUsers", "GetRuzodud", "Identity.GetUser"})
+    failsOffline(route, "NEXT");
   succeeds("NEXT", ScreenNames::BirthdayScreen);
 
   failsOffline("Identity.UpdateUserAttributes", "Continue", "birthday-error");
   succeeds("Continue", ScreenNames::GenderScreen);
 
-  failsOffline("GetUsers", "Male", "body-type-error");
-  failsOffline("GetRuzodud", "Male");
+  failsOffline("GetRuzodud", "Male", "body-type-error");
   failsOffline("CreateAvatar", "Male");
   failsOffline("GetCloset", "Female", "preload-error");
 
@@ -288,13 +289,14 @@ using ALostBirthdayAnswer = Lost;
 TEST_P(ALostBirthdayAnswer, IsSettledByTheAttributes) {
   SignUpByEmail();
   SendTheMailedCode(ScreenNames::BirthdayScreen);
+  const std::size_t lookups = Cloud.Requests("Identity.GetUser").size();
   Cloud.Break("Identity.UpdateUserAttributes", GetParam().Once());
   Tap("Continue");
   WaitForScreen(ScreenNames::GenderScreen);
   EXPECT_FALSE(Shows("errorToast"));
   EXPECT_FALSE(Cloud.Attribute(kEmail, "birthdate").isEmpty());
   EXPECT_EQ(Cloud.Requests("Identity.UpdateUserAttributes").size(), 1u);
-  EXPECT_EQ(Cloud.Requests("Identity.GetUser").size(), 1u);
+  EXPECT_EQ(Cloud.Requests("Identity.GetUser").size(), lookups + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignUp, ALostBirthdayAnswer, testing::ValuesIn(kLostAnswers), NameOf);

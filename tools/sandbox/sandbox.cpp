@@ -88,6 +88,12 @@ QString Sandbox::Attribute(const QString& username, const QString& name) const {
   });
 }
 
+void Sandbox::SetAttribute(const QString& username, const QString& name, const QString& value) {
+  listener_->Run([&] {
+    if (const auto user = site_->users_.Find(username)) site_->users_.SetAttribute(*user, name, value);
+  });
+}
+
 void Sandbox::RemoveAttribute(const QString& username, const QString& name) {
   listener_->Run([&] {
     if (const auto user = site_->users_.Find(username)) site_->users_.RemoveAttribute(*user, name);

@@ -80,6 +80,7 @@ class Sandbox {
   QStringList Usernames() const;
   /// The value of one of the account's attributes, such as "birthdate", or "" if it has none or there is no account.
   QString Attribute(const QString& username, const QString& name) const;
+  void SetAttribute(const QString& username, const QString& name, const QString& value);
   void RemoveAttribute(const QString& username, const QString& name);
   /// The latest code sent to an address or number, or "".
   QString LastCode(const QString& to) const;

@@ -127,12 +127,10 @@ Task<> ConfirmationCodeScreen::OnConfirmationCodeResponse(QString result) {
   }
 }
 
-Task<> ConfirmationCodeScreen::OnConfirmationLoginResponse(QString result) {
-  if (!result.isEmpty()) co_return OnShowError(result);
+void ConfirmationCodeScreen::OnConfirmationLoginResponse(const QString& result) {
+  if (!result.isEmpty()) return OnShowError(result);
   spinner_->Hide();
-  Context().StateManager().SetState(StateNames::UserLoggedIn, true);
-  // An account confirmed just now has no birth date yet. Any other sign-in asks the provider whether it has one.
-  co_await GoTo(ScreenNames::BirthdayScreen, TransitionType::SlideLeft);
+  Context().StateManager().SetState(StateNames::UserLoggedIn, true);  // The model goes on from here.
 }
 
 void ConfirmationCodeScreen::OnShowError(const QString& error) {
