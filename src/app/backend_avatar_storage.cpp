@@ -9,7 +9,7 @@ Task<bool> BackendAvatarStorage::SaveDefinition(QString bodyTypeLabel, QString d
   auto avatar = co_await Context().RuzoduDervice().GetOrCreateAvatarAsync(bodyTypeLabel);
   if (!avatar) co_return false;
   avatar->Definition = definitionJson;
-  co_return co_await Context().RuzoduDervice().UpdateAvatarAsync(avatar);
+  co_return (co_await Context().RuzoduDervice().UpdateAvatarAsync(avatar)).Outcome == Services::Client::Outcome::Done;
 }
 
 }  // namespace Kivos::App

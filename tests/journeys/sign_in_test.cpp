@@ -109,7 +109,7 @@ TEST_F(SigningIn, AFailedAvatarLookupIsAFailureAndTheChoiceKeepsAStoredAvatar) {
 
   // A birthday that is still owed leads to the body-type choice even with an avatar.
   Cloud.Restore();
-  Context().StateManager().SetPermanentState(StateNames::BirthdateNotSet, true);
+  Cloud.RemoveAttribute(kEmail, "birthdate");
   Tap("nextButton");
   WaitForScreen(ScreenNames::BirthdayScreen);
   Tap("Continue");
@@ -226,8 +226,8 @@ TEST_F(SigningIn, AGoodStoredTokenLeadsOnWithoutASlideAndASignInByHandSlides) {
   EXPECT_FALSE(SlidesIn(ScreenNames::PreloadAssetsScreen));
   EXPECT_THAT(loaded, ElementsAre(kStoredAvatar));
 
-  // A birthday that is still owed comes before the avatar.
-  Context().StateManager().SetPermanentState(StateNames::BirthdateNotSet, true);
+  // A birthday that is still owed comes before the avatar, as the account of a confirmation whose answer was lost.
+  Cloud.RemoveAttribute(kEmail, "birthdate");
   launchWith(account.RefreshToken);
   EXPECT_FALSE(SlidesIn(ScreenNames::BirthdayScreen));
   EXPECT_THAT(loaded, testing::IsEmpty());
@@ -295,6 +295,26 @@ TEST_F(SigningIn, AForgottenPasswordIsReplaced) {
   FillInByEmail(kNewPassword);
   Tap("nextButton");
   WaitForScreen(ScreenNames::GenderScreen);
+}
+
+// The reset is a sign-in too, and the birthday that the account owes comes first.
+TEST_F(SigningIn, AResetOfAnAccountWithoutABirthdayLeadsToIt) {
+  Cloud.AddUser();
+  Cloud.RemoveAttribute(kEmail, "birthdate");
+  ResetUpToTheNewPassword();
+  Cloud.Drop("Identity.GetUser");
+  Tap("SAVE");
+  EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
+  EXPECT_EQ(CurrentScreen(), ScreenNames::CreatePasswordScreen);
+
+  Cloud.Restore();
+  Tap("SAVE");
+  WaitForScreen(ScreenNames::BirthdayScreen);
+  Tap("Continue");
+  WaitForScreen(ScreenNames::GenderScreen);
+  EXPECT_FALSE(Cloud.Attribute(kEmail, "birthdate").isEmpty());
+  EXPECT_EQ(Cloud.Requests("Identity.UpdateUserAttributes").size(), 1u);
+  EXPECT_EQ(Cloud.Requests("Identity.ChangePassword").size(), 1u);
 }
 
 TEST_F(SigningIn, AResetCodeCostsNoAttemptsAndBackEndsTheReset) {

@@ -34,14 +34,14 @@ TEST_F(SignUp, ByEmailLeadsToTheDressedAvatar) {
   TapAndPictureBusy("nextButton", "Identity.ConfirmSignUp", "code-busy");
 
   WaitForScreen(ScreenNames::BirthdayScreen);
-  EXPECT_TRUE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
+  EXPECT_EQ(Cloud.Attribute(kEmail, "birthdate"), "");
   Tap("2006");
   Picture("birthday", 1s);
   TapAndPictureBusy("Continue", "Identity.UpdateUserAttributes", "birthday-busy");
 
   WaitForScreen(ScreenNames::GenderScreen);
   EXPECT_THAT(Cloud.Requests("Identity.UpdateUserAttributes").back().Body.toStdString(), HasSubstr("2006-05-15"));
-  EXPECT_FALSE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
+  EXPECT_EQ(Cloud.Attribute(kEmail, "birthdate"), "2006-05-15");
   Picture("body-type");
   Cloud.Stall("wearables/");
   TapAndPictureBusy("Non-binary", "CreateAvatar", "body-type-busy");
@@ -200,14 +200,15 @@ TEST_F(SignUp, GetsThroughWhenTheNetworkFailsAtEachRequestInTurn) {
   failsOffline("Identity.ResendConfirmationCode", "Resend code");
   Fill("codeField", Cloud.LastCode(kEmail));
   for (int i = 0; i < 5; ++i) failsOffline("Identity.ConfirmSignUp", "NEXT");  // None of them costs an attempt.
-  failsOffline("Identity.InitiateAuth", "NEXT");
+  // The sign-in that follows looks the account up before it goes on.
+  for (const char* route : {"Identity.InitiateAuth", "GetUsers", "GetRuzodud", "Identity.GetUser"})
+    failsOffline(route, "NEXT");
   succeeds("NEXT", ScreenNames::BirthdayScreen);
 
   failsOffline("Identity.UpdateUserAttributes", "Continue", "birthday-error");
   succeeds("Continue", ScreenNames::GenderScreen);
 
-  failsOffline("GetUsers", "Male", "body-type-error");
-  failsOffline("GetRuzodud", "Male");
+  failsOffline("GetRuzodud", "Male", "body-type-error");
   failsOffline("CreateAvatar", "Male");
   failsOffline("GetCloset", "Female", "preload-error");
 
@@ -262,10 +263,10 @@ TEST_P(ALostConfirmation, IsTakenForMadeAndTheSignInDecides) {
   // The provider refuses the second try, since the account is confirmed already.
   Tap("nextButton");
   WaitForScreen(ScreenNames::BirthdayScreen);
-  EXPECT_TRUE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
   Tap("Continue");
   WaitForScreen(ScreenNames::GenderScreen);
   EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
+  EXPECT_FALSE(Cloud.Attribute(kEmail, "birthdate").isEmpty());
   EXPECT_EQ(Cloud.Requests("Identity.ConfirmSignUp").size(), 2u);
   EXPECT_EQ(Cloud.Requests("Identity.UpdateUserAttributes").size(), 1u);
   EXPECT_TRUE(Cloud.Requests("Identity.ResendConfirmationCode").empty());
@@ -288,13 +289,14 @@ using ALostBirthdayAnswer = Lost;
 TEST_P(ALostBirthdayAnswer, IsSettledByTheAttributes) {
   SignUpByEmail();
   SendTheMailedCode(ScreenNames::BirthdayScreen);
+  const std::size_t lookups = Cloud.Requests("Identity.GetUser").size();
   Cloud.Break("Identity.UpdateUserAttributes", GetParam().Once());
   Tap("Continue");
   WaitForScreen(ScreenNames::GenderScreen);
   EXPECT_FALSE(Shows("errorToast"));
-  EXPECT_FALSE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
+  EXPECT_FALSE(Cloud.Attribute(kEmail, "birthdate").isEmpty());
   EXPECT_EQ(Cloud.Requests("Identity.UpdateUserAttributes").size(), 1u);
-  EXPECT_EQ(Cloud.Requests("Identity.GetUser").size(), 1u);
+  EXPECT_EQ(Cloud.Requests("Identity.GetUser").size(), lookups + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignUp, ALostBirthdayAnswer, testing::ValuesIn(kLostAnswers), NameOf);
@@ -329,13 +331,17 @@ TEST_F(SignUp, EachStalledChangeIsSentOnceAndGoesOnWhenItsAnswerComes) {
 
 TEST_F(SignUp, AConfirmationThatLandsAfterBackStillLeadsToTheBirthday) {
   SignUpByEmail();
+  QObject listener;
+  bool answered = false;
+  Context().EventBus().Subscribe(EventTypes::ConfirmationCodeResponse, &listener,
+                                 [&](const QString& /*result*/) { answered = true; });
   Cloud.Stall("Identity.ConfirmSignUp");
   SendCode(Cloud.LastCode(kEmail));
   ASSERT_TRUE(Cloud.WaitForRequests("Identity.ConfirmSignUp"));
   Tap("Back");
   WaitForScreen(ScreenNames::SignUpScreen);
   Cloud.Restore();
-  WaitFor("the late answer", [] { return Context().StateManager().HasState(StateNames::BirthdateNotSet); });
+  WaitFor("the late answer", [&] { return answered; });
 
   // The only way on for a confirmed account is to sign in, and that comes to the birthday.
   Tap("Back");
@@ -353,7 +359,6 @@ TEST_F(SignUp, ABirthdayThatCannotBeCheckedIsAskedForAgain) {
   Tap("Continue");
   EXPECT_EQ(ReadToast(), UI::kNoInternetMessage);
   EXPECT_EQ(CurrentScreen(), ScreenNames::BirthdayScreen);
-  EXPECT_TRUE(Context().StateManager().HasState(StateNames::BirthdateNotSet));
   Tap("Continue");
   WaitForScreen(ScreenNames::GenderScreen);
 }
@@ -415,6 +420,10 @@ TEST_F(SignUp, TheBodyTypeChoiceTellsABackendErrorFromALostConnection) {
           {"GetRuzodud", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
           {"CreateAvatar", kServerError, kUnavailable},
           {"CreateAvatar", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
+          // The avatar is made, and its look cannot be written.
+          {"UpdateAvatar", kServerError, kUnavailable},
+          {"UpdateAvatar", {.Answer = {404, R"({"message":"Not found"})"}}, kUnavailable},
+          {"UpdateAvatar", {.What = Fault::Kind::Drop}, UI::kNoInternetMessage},
       },
       "Male", ScreenNames::GenderScreen);
   // The preload page tries again by itself until it has all it needs.

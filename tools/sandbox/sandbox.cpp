@@ -48,7 +48,11 @@ Account Sandbox::AddUser(const QString& username, const QString& password) {
   listener_->Run([&] {
     Users& users = site_->users_;
     site_->database_.Transaction([&] {
-      if (!users.Find(username)) site_->backend_.Welcome(users.Add(username, password, Users::Status::Confirmed));
+      if (!users.Find(username)) {
+        const QString id = users.Add(username, password, Users::Status::Confirmed);
+        users.SetAttribute(id, "birthdate", "2000-01-01");
+        site_->backend_.Welcome(id);
+      }
       account.UserId = *users.Find(username);
       account.RefreshToken =
           users.Issue(account.UserId, Users::Secret::RefreshToken, IdentityProvider::kRefreshTokenLifetime);
@@ -60,7 +64,10 @@ Account Sandbox::AddUser(const QString& username, const QString& password) {
 
 Account Sandbox::AddUserWithTemporaryPassword(const QString& username, const QString& password) {
   const Account account = AddUser(username, password);
-  listener_->Run([&] { site_->users_.SetStatus(account.UserId, Users::Status::ForceChangePassword); });
+  listener_->Run([&] {
+    site_->users_.SetStatus(account.UserId, Users::Status::ForceChangePassword);
+    site_->users_.RemoveAttribute(account.UserId, "birthdate");
+  });
   return account;
 }
 
@@ -78,6 +85,18 @@ QString Sandbox::Attribute(const QString& username, const QString& name) const {
   return Ask([&] {
     const std::optional<QString> user = site_->users_.Find(username);
     return user ? TextOf(site_->users_.Attributes(*user), name.toUtf8().constData()) : QString();
+  });
+}
+
+void Sandbox::SetAttribute(const QString& username, const QString& name, const QString& value) {
+  listener_->Run([&] {
+    if (const auto user = site_->users_.Find(username)) site_->users_.SetAttribute(*user, name, value);
+  });
+}
+
+void Sandbox::RemoveAttribute(const QString& username, const QString& name) {
+  listener_->Run([&] {
+    if (const auto user = site_->users_.Find(username)) site_->users_.RemoveAttribute(*user, name);
   });
 }
 

@@ -69,9 +69,10 @@ class Sandbox {
   /// Writes them, and `extra`, to "settings.json" in the data folder and gives its path.
   QString WriteSettings(const QVariantMap& extra = {}) const;
 
-  /// A confirmed account with the starter coins and closet; of an existing one, fresh tokens.
+  /// A confirmed account that has been through the sign-up: it has a birth date, the starter coins and closet. Of an
+  /// existing one, fresh tokens.
   Account AddUser(const QString& username = "ada@example.com", const QString& password = "correct-horse-1");
-  /// An account whose first sign-in meets the new-password challenge.
+  /// An account whose first sign-in meets the new-password challenge. Nobody has given it a birth date yet.
   Account AddUserWithTemporaryPassword(const QString& username, const QString& password);
   /// Confirms a signed-up account, as its code would from another device.
   void Confirm(const QString& username);
@@ -79,6 +80,8 @@ class Sandbox {
   QStringList Usernames() const;
   /// The value of one of the account's attributes, such as "birthdate", or "" if it has none or there is no account.
   QString Attribute(const QString& username, const QString& name) const;
+  void SetAttribute(const QString& username, const QString& name, const QString& value);
+  void RemoveAttribute(const QString& username, const QString& name);
   /// The latest code sent to an address or number, or "".
   QString LastCode(const QString& to) const;
   void SetTokenLifetime(std::chrono::seconds lifetime);

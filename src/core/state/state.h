@@ -33,7 +33,6 @@ inline const QString HomeKivoSaved = "HomeKivoSaved";
 
 // Permanent.
 inline const QString UserSignedUp = "UserSignedUp";
-inline const QString BirthdateNotSet = "BirthdateNotSet";
 inline const QString StoreTooltipShown = "StoreTooltipShown";
 /// The refresh token. It is kept in the credential store, never in the file.
 inline const QString UserToken = "UserToken";

@@ -141,6 +141,12 @@ Task<QString> AccountService::SaveBirthdate(QString birthdate) {
   co_return co_await AsText(call, "Saving birthdate Exception");
 }
 
+Task<bool> AccountService::HasBirthdate() {
+  const Identity::TextPairs attributes = co_await authClient_.GetUserAttributes();
+  co_return std::ranges::any_of(
+      attributes, [](const auto& attribute) { return attribute.first == "birthdate" && !attribute.second.isEmpty(); });
+}
+
 Task<bool> AccountService::HoldsAttribute(QString name, QString value) {
   const Identity::TextPairs attributes = co_await authClient_.GetUserAttributes();
   co_return std::ranges::find(attributes, std::pair(name, value)) != attributes.end();

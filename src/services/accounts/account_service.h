@@ -35,6 +35,8 @@ class AccountService : public QObject {
   Task<QString> ResendConfirmationCode(const QString& username);
   /// When the answer is lost, the provider's attributes tell whether the date was saved.
   Task<QString> SaveBirthdate(QString birthdate);
+  /// Whether the provider holds a birth date for the signed-in account. Fails when it cannot be asked.
+  Task<bool> HasBirthdate();
 
   /// Succeeds only when the provider gave tokens.
   Task<QString> SignIn(QString username, QString password);

@@ -34,11 +34,19 @@ Task<bool> AutoLoginService::SignInWithToken(QString token) {
 }
 
 Task<> AutoLoginService::Login(std::function<void()> avatarLoaded) {
-  const auto avatar = co_await Context().RuzoduDervice().GetAvatarAsync();
+  const SignedInAccount account = co_await LookUp();
   if (avatarLoaded) avatarLoaded();
   RecordSignIn();
   Context().EventBus().Fire(EventTypes::UserLoginResponse, QString());
-  co_await DefineTransition(avatar ? std::optional(avatar->Definition.value_or("")) : std::nullopt);
+  co_await DefineTransition(account);
+}
+
+Task<AutoLoginService::SignedInAccount> AutoLoginService::LookUp() {
+  const auto avatar = co_await Context().RuzoduDervice().GetAvatarAsync();
+  // The provider's word, not this device's: the answer that told of a confirmation may never have come, and the
+  // birthday may have been given on another device.
+  const bool hasBirthdate = co_await Context().AccountService().HasBirthdate();
+  co_return SignedInAccount{hasBirthdate, avatar ? std::optional(avatar->Definition.value_or("")) : std::nullopt};
 }
 
 void AutoLoginService::RecordSignIn() {
@@ -46,14 +54,10 @@ void AutoLoginService::RecordSignIn() {
   Context().StateManager().SetPermanentState(StateNames::UserSignedUp, true);
 }
 
-Task<> AutoLoginService::DefineTransition(std::optional<QString> definition) {
-  if (Context().StateManager().HasState(StateNames::BirthdateNotSet)) return TransitionTo(ScreenNames::BirthdayScreen);
-  return OpenAvatar(std::move(definition));
-}
-
-Task<> AutoLoginService::OpenAvatar(std::optional<QString> definition) {
-  co_await TransitionTo(definition ? ScreenNames::PreloadAssetsScreen : ScreenNames::GenderScreen);
-  if (definition) Context().EventBus().Fire(EventTypes::LoadAvatar, *definition);
+Task<> AutoLoginService::DefineTransition(SignedInAccount account) {
+  if (!account.HasBirthdate) co_return co_await TransitionTo(ScreenNames::BirthdayScreen);
+  co_await TransitionTo(account.Definition ? ScreenNames::PreloadAssetsScreen : ScreenNames::GenderScreen);
+  if (account.Definition) Context().EventBus().Fire(EventTypes::LoadAvatar, *account.Definition);
 }
 
 Task<> AutoLoginService::TransitionTo(const QString& screenName) const {

@@ -61,21 +61,23 @@ Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::CreateAvatarAsync(QString gen
   co_return created;
 }
 
-Task<bool> RuzoduDervice::UpdateAvatarAsync(OptionalAvatar avatar) {
-  if (!avatar) co_return false;
+Task<RuzoduDervice::Write> RuzoduDervice::UpdateAvatarAsync(OptionalAvatar avatar) {
+  using enum Client::Outcome;
+  if (!avatar) co_return Write{Refused, std::make_exception_ptr(Error("There is no avatar to write."))};
   const QString userId = co_await Context().AccountService().GetUserId();
   Announce(*avatar);
-  lastFailure_ = nullptr;
+  std::exception_ptr failure;
   try {
     co_await avatarClient_.UpdateAvatarAsync(avatar, avatar->AvatarId, userId);
-    co_return true;
+    co_return Write{};
   } catch (const Error& error) {
     LogFailure("UpdateAvatarAsync: ", error);
-    lastFailure_ = std::current_exception();
-    if (Client::OutcomeOf(error) == Client::Outcome::Refused) co_return false;
+    failure = std::current_exception();
   }
+  if (Client::OutcomeOf(failure) == Refused) co_return Write{Refused, failure};
   // The write may have been made all the same, and then the record says so.
-  co_return co_await HoldsDefinition(userId, *avatar);
+  if (co_await HoldsDefinition(userId, *avatar)) co_return Write{};
+  co_return Write{Unknown, failure};
 }
 
 Task<bool> RuzoduDervice::HoldsDefinition(QString userId, Avatar avatar) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/api/avatar_api.h"
+#include "backend/client/outcome.h"
 #include "platform/task_queue.h"
 
 namespace Kivos::Services {
@@ -20,18 +21,25 @@ class RuzoduDervice : public QObject {
  public:
   using OptionalAvatar = std::optional<Model::Avatar>;
 
+  /// What became of a write of the avatar record.
+  struct Write {
+    Client::Outcome Outcome = Client::Outcome::Done;
+    /// What the write met, for a screen to word, when it is not known to be made; else null.
+    std::exception_ptr Failure;
+  };
+
   /// The user's first avatar. Empty only when the backend said that there is none; a lookup that
   /// failed ends in `AvatarLookupError`, so that nobody takes it for a reason to create a second one.
   Task<OptionalAvatar> GetAvatarAsync();
   /// Creates an avatar without a definition for the body type. Empty on failure.
   Task<OptionalAvatar> CreateAvatarAsync(QString gender);
-  /// Writes the record back. True when the backend took it: when its answer is lost, the record is read back to tell.
-  Task<bool> UpdateAvatarAsync(OptionalAvatar avatar);
+  /// Writes the record back. Done when the backend took it: when its answer is lost, the record is read back to tell,
+  /// and the outcome stays unknown unless it shows the definition. Without an avatar nothing is sent, which is refused.
+  Task<Write> UpdateAvatarAsync(OptionalAvatar avatar);
   /// Empty when the lookup or the creation failed. A creation whose outcome is unknown is looked up before anything
   /// else is done, and one that was made is taken.
   Task<OptionalAvatar> GetOrCreateAvatarAsync(QString bodyType);
-  /// Why the latest lookup or creation that came back empty, or update that was not made, failed, where an error said
-  /// so; else null.
+  /// Why the latest lookup or creation that came back empty failed, where an error said so; else null.
   const std::exception_ptr& LastFailure() const { return lastFailure_; }
 
   /// Any text but exactly "female" and "male" is `Nonbinary`.

@@ -13,6 +13,9 @@ namespace {
 using namespace StateNames;
 using testing::Pointee;
 
+/// A permanent state that earlier versions kept, and that files may still hold.
+const QString BirthdateNotSet = "BirthdateNotSet";
+
 class StateManagerTest : public Testing::RuntimeTest {
  protected:
   static KivosAppStateManager& Restart() {

@@ -8,6 +8,14 @@ namespace Kivos::Services {
 namespace {
 
 using namespace Testing;
+using enum Client::Outcome;
+
+/// The outcome of a write, and "Type: message" of what it met, as a screen would word it.
+std::pair<Client::Outcome, QString> Described(const RuzoduDervice::Write& write) {
+  return {write.Outcome, ErrorOf([&] {
+            if (write.Failure) std::rethrow_exception(write.Failure);
+          })};
+}
 
 class AvatarStorage : public SandboxTest {
  protected:
@@ -30,7 +38,7 @@ TEST_F(AvatarStorage, CreatesOneAvatarAndSavesIntoIt) {
 
   avatar->Definition = "{\"a\":\n1}";
   announced.clear();
-  EXPECT_TRUE(Await(storage.UpdateAvatarAsync(avatar)));
+  EXPECT_EQ(Described(Await(storage.UpdateAvatarAsync(avatar))), std::pair(Done, QString()));
   Await(storage.GetOrCreateAvatarAsync("male"));
   EXPECT_EQ(announced, QStringList(3, *avatar->Definition));
   EXPECT_EQ(Cloud.AvatarDefinitions(ada.UserId), QStringList(*avatar->Definition));
@@ -58,8 +66,12 @@ TEST_F(AvatarStorage, FailedWritesAreReported) {
   EXPECT_TRUE(Log.Contains("CreateAvatarAsync : Error calling CreateAvatar: 500"));
   EXPECT_TRUE(Log.Contains("Error creating Avatar"));
 
-  EXPECT_FALSE(Await(storage.UpdateAvatarAsync({})));
-  EXPECT_FALSE(Await(storage.UpdateAvatarAsync(Model::Avatar{.AvatarId = "gone", .Definition = "unsaved"})));
+  EXPECT_EQ(Described(Await(storage.UpdateAvatarAsync({}))),
+            std::pair(Refused, QString("Error: There is no avatar to write.")));
+  const auto gone =
+      Described(Await(storage.UpdateAvatarAsync(Model::Avatar{.AvatarId = "gone", .Definition = "unsaved"})));
+  EXPECT_EQ(gone.first, Refused);
+  EXPECT_TRUE(gone.second.startsWith("ApiException: Error calling UpdateAvatar: 404")) << gone.second.toStdString();
   EXPECT_TRUE(Log.Contains("UpdateAvatarAsync: Error calling UpdateAvatar: 404"));
   EXPECT_EQ(announced, QStringList("unsaved"));
 }
@@ -100,7 +112,9 @@ TEST_P(ALostWrite, OfAnUpdateIsReadBack) {
   ASSERT_TRUE(avatar);
   avatar->Definition = "{\"saved\": true}";
   Cloud.Break("UpdateAvatar", GetParam().fault);
-  EXPECT_EQ(Await(storage.UpdateAvatarAsync(avatar)), GetParam().made);
+  const RuzoduDervice::Write write = Await(storage.UpdateAvatarAsync(avatar));
+  EXPECT_EQ(write.Outcome, GetParam().made ? Done : Unknown);
+  EXPECT_EQ(write.Failure == nullptr, GetParam().made) << "what a write that is not known to be made met";
   EXPECT_EQ(Cloud.AvatarDefinitions(ada.UserId), QStringList(GetParam().made ? *avatar->Definition : ""));
   EXPECT_EQ(Cloud.Requests("UpdateAvatar").size(), 1);
 }
@@ -119,7 +133,7 @@ TEST_F(AvatarStorage, AWriteThatOutlastsItsTimeOutIsLookedUpToo) {
 
   avatar->Definition = "{}";
   Cloud.Stall("UpdateAvatar");
-  EXPECT_FALSE(Await(storage.UpdateAvatarAsync(avatar)));
+  EXPECT_EQ(Await(storage.UpdateAvatarAsync(avatar)).Outcome, Unknown);
   Cloud.Restore();
   EXPECT_EQ(Cloud.AvatarDefinitions(ada.UserId), QStringList("{}"));
 }

@@ -48,7 +48,6 @@ Task<> BirthdayModel::SaveBirthday(QString birthday) {
   LogInfo("BirthdayScreen: Next button pressed, selected birthday " + birthday);
   const QString result = co_await ResultOf(Context().AccountService().SaveBirthdate(birthday));
   if (!result.isEmpty()) co_return Context().EventBus().Fire(EventTypes::BirthdayShowError, result);
-  Context().StateManager().RemovePermanentState(StateNames::BirthdateNotSet);
   co_await GoTo(ScreenNames::GenderScreen, TransitionType::SlideLeft);
 }
 

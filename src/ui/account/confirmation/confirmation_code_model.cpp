@@ -41,9 +41,18 @@ Task<> ConfirmationCodeModel::ConfirmReset(QString code) {
 }
 
 Task<> ConfirmationCodeModel::SignIn() {
-  const UserAccountModel& account = Context().UserAccountModel();
-  const QString result = co_await ResultOf(Context().AccountService().SignIn(account.UserName, account.Password));
+  const QString result = co_await ResultOf(SignInAndLookUp());
   Context().EventBus().Fire(EventTypes::ConfirmationLoginResponse, result);
+  // An account confirmed just now owes its birthday, but one that counts as confirmed already may have been finished
+  // on another device.
+  if (result.isEmpty()) co_await Context().AutoLoginService().DefineTransition(*signedIn_);
+}
+
+Task<QString> ConfirmationCodeModel::SignInAndLookUp() {
+  const UserAccountModel& account = Context().UserAccountModel();
+  const QString result = co_await Context().AccountService().SignIn(account.UserName, account.Password);
+  if (result.isEmpty()) signedIn_ = co_await Services::AutoLoginService::LookUp();
+  co_return result;
 }
 
 Task<> ConfirmationCodeModel::ResendCode() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/task.h"
+#include "services/accounts/auto_login_service.h"
 #include "ui/framework/screen_model.h"
 
 namespace Kivos::UI {
@@ -18,7 +20,11 @@ class ConfirmationCodeModel : public IModel {
   Task<> SendCode(QString code);
   Task<> ConfirmReset(QString code);
   Task<> SignIn();
+  /// Signs in with the typed name and password, and looks the account up into `signedIn_`.
+  Task<QString> SignInAndLookUp();
   Task<> ResendCode();
+
+  std::optional<Services::AutoLoginService::SignedInAccount> signedIn_;
 };
 
 }  // namespace Kivos::UI

@@ -123,18 +123,14 @@ Task<> ConfirmationCodeScreen::OnConfirmationCodeResponse(QString result) {
     co_await GoTo(ScreenNames::ConfirmationScreen, TransitionType::SlideLeft);
   } else {
     confirmed_ = true;
-    // Set already here, so that a sign-in by another way, after the user has left this page, comes to the birthday too.
-    Context().StateManager().SetPermanentState(StateNames::BirthdateNotSet, true);
     Context().EventBus().Fire(EventTypes::ConfirmationLoginRequest);
   }
 }
 
-Task<> ConfirmationCodeScreen::OnConfirmationLoginResponse(QString result) {
-  if (!result.isEmpty()) co_return OnShowError(result);
+void ConfirmationCodeScreen::OnConfirmationLoginResponse(const QString& result) {
+  if (!result.isEmpty()) return OnShowError(result);
   spinner_->Hide();
-  Context().StateManager().SetState(StateNames::UserLoggedIn, true);
-  Context().StateManager().SetPermanentState(StateNames::BirthdateNotSet, true);
-  co_await GoTo(ScreenNames::BirthdayScreen, TransitionType::SlideLeft);
+  Context().StateManager().SetState(StateNames::UserLoggedIn, true);  // The model goes on from here.
 }
 
 void ConfirmationCodeScreen::OnShowError(const QString& error) {

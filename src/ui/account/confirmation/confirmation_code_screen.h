@@ -45,7 +45,7 @@ class ConfirmationCodeScreen : public Screen {
   void EndRequest(const QString& result, float seconds);
 
   Task<> OnConfirmationCodeResponse(QString result);
-  Task<> OnConfirmationLoginResponse(QString result);
+  void OnConfirmationLoginResponse(const QString& result);
   void OnShowError(const QString& error);
 
   Engine::TextRef userName_;

@@ -62,8 +62,9 @@ Task<Models::AvatarDefinitionPtr> GenderModel::SetUserAvatar(QString gender) {
   Services::RuzoduDervice::ConvertFromStringToAvatarGender(gender, *avatar);
   avatar->Definition = definition->ToJson();
   // Else the record keeps no look, and the choice is to be made again: the next try finds the record and writes it.
-  if (!co_await Context().RuzoduDervice().UpdateAvatarAsync(avatar))
-    ThrowWithCause(Context().RuzoduDervice().LastFailure(), "The user's avatar could not be given its look");
+  const Services::RuzoduDervice::Write write = co_await Context().RuzoduDervice().UpdateAvatarAsync(avatar);
+  if (write.Outcome != Services::Client::Outcome::Done)
+    ThrowWithCause(write.Failure, "The user's avatar could not be given its look");
   co_return definition;
 }
 

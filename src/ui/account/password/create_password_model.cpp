@@ -3,7 +3,6 @@
 #include "core/app_context.h"
 #include "services/accounts/account_service.h"
 #include "services/accounts/auto_login_service.h"
-#include "services/accounts/ruzodu_dervice.h"
 #include "ui/account/common/account_flow.h"
 #include "ui/account/login/user_account_model.h"
 
@@ -52,12 +51,11 @@ Task<QString> CreatePasswordModel::CompleteReset(QString userName, QString newPa
   if (!error.isEmpty()) co_return error;
 
   // The reset stays on until the lookup has succeeded, so that Save can be pressed again if it does not.
-  const auto avatar = co_await Context().RuzoduDervice().GetAvatarAsync();
+  const Services::AutoLoginService::SignedInAccount account = co_await Services::AutoLoginService::LookUp();
   Context().StateManager().RemoveState(StateNames::ForgottenPasswordFlow);
   Context().EventBus().Fire(EventTypes::PasswordRestorationComplete, QString());
   Services::AutoLoginService::RecordSignIn();
-  Forget(
-      Context().AutoLoginService().OpenAvatar(avatar ? std::optional(avatar->Definition.value_or("")) : std::nullopt));
+  Forget(Context().AutoLoginService().DefineTransition(account));
   co_return QString();
 }
 
