@@ -87,6 +87,33 @@ TEST_F(Accounts, ANewPasswordWhoseAnswerWasLostIsFoundByASignIn) {
             "Incorrect username or password.");
 }
 
+// A check that is throttled or fails tells nothing either way: a reset whose answer was lost stays unknown, and is never
+// taken for not made; once the provider answers, the next try finds it made.
+TEST_F(Accounts, AResetThatACheckCannotSettleStaysUnknown) {
+  const Fault kChecks[] = {
+      {.Answer = {400, R"({"__type":"TooManyRequestsException","message":"Rate exceeded"})"}},
+      {.Answer = {429, R"({"message":"Too Many Requests"})"}},
+      {.Answer = {503, ""}},
+  };
+  int round = 0;
+  for (const Fault& check : kChecks) {
+    SCOPED_TRACE(check.Answer.Body.toStdString());
+    const QString password = QString("temporary-%1").arg(++round);
+    ASSERT_EQ(Await(accounts.ForgotPassword(ada.Username)), "");
+    const QString code = Cloud.LastCode(ada.Username);
+    Cloud.Break("Identity.ConfirmForgotPassword", {.What = Fault::Kind::AnswerAfter, .Answer = {504, ""}, .Times = 1});
+    Cloud.Break("Identity.InitiateAuth", check);
+    EXPECT_THAT(ErrorOf(accounts.ConfirmForgotPassword(ada.Username, password, code)).toStdString(),
+                testing::StartsWith("ServiceFailureException"));
+    // Tried again: the code was spent by the reset that was made.
+    EXPECT_THAT(ErrorOf(accounts.ConfirmForgotPassword(ada.Username, password, code)).toStdString(),
+                testing::StartsWith("ServiceFailureException"));
+    Cloud.Restore("Identity.InitiateAuth");
+    EXPECT_EQ(Await(accounts.ConfirmForgotPassword(ada.Username, password, code)), "");
+  }
+  EXPECT_EQ(Cloud.Requests("Identity.ConfirmForgotPassword").size(), 3U * std::size(kChecks));
+}
+
 TEST_F(Accounts, OnlyAnAnswerIsRememberedAsTheUserId) {
   EXPECT_EQ(Await(accounts.GetUserId()), "");
   EXPECT_TRUE(Log.Contains("GetUsersAsync: Error calling GetUsers: 401"));
