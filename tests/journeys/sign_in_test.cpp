@@ -187,7 +187,8 @@ TEST_F(SigningIn, AForgottenPasswordPageTellsAFailingProviderFromARefusal) {
            {.Answer = {400, R"({"__type":"LimitExceededException","message":"Attempt limit exceeded."})"}},
            kUnavailable},
           {"Identity.ForgotPassword",
-           {.Answer = {400, R"({"__type":"UserNotFoundException","message":"Username/client id combination not found."})"}},
+           {.Answer = {400,
+                       R"({"__type":"UserNotFoundException","message":"Username/client id combination not found."})"}},
            "UserNotFoundException: Username/client id combination not found."},
       },
       "nextButton", ScreenNames::ForgotPasswordScreen, [this] { EXPECT_TRUE(IsUsable("nextButton")); });

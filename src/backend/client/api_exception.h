@@ -13,8 +13,8 @@ namespace Kivos::Services::Client {
 using TextMap = std::map<QString, QString>;
 
 /// A backend call that was answered with a status other than a 2xx or with what cannot be read, or that the client's
-/// own checks refused. A call that got no whole answer fails with `Platform::HttpError` instead. Whether the change that
-/// it asked for was made is `Outcome()`, which `OutcomeOf` reads.
+/// own checks refused. A call that got no whole answer fails with `Platform::HttpError` instead. Whether the change
+/// that it asked for was made is `Outcome()`, which `OutcomeOf` reads.
 class ApiException : public Platform::ServiceError {
  public:
   explicit ApiException(int errorCode = 0, const QString& message = {}, std::optional<QByteArray> errorContent = {},

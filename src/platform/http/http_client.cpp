@@ -80,8 +80,7 @@ bool IsConfidential(const HttpRequest& request) {
 QNetworkRequest Prepare(const HttpRequest& request) {
   const QUrl& url = request.Url;
   if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "https" && url.scheme() != "http")) {
-    throw HttpRefusedError(
-        QString("\"%1\" is not an HTTP address.").arg(url.toDisplayString(QUrl::RemoveQuery)));
+    throw HttpRefusedError(QString("\"%1\" is not an HTTP address.").arg(url.toDisplayString(QUrl::RemoveQuery)));
   }
   if (IsConfidential(request) && url.scheme() != "https" && !IsLoopback(url)) {
     throw HttpRefusedError(QString("Refusing to send credentials to %1 without HTTPS.").arg(url.host()));
@@ -160,8 +159,8 @@ bool SameOrigin(const QUrl& one, const QUrl& other) {
 }
 
 /// The request that follows a redirect to `to`, with its method and body: a read follows each with its own method, and
-/// a change only those that keep it. Throws `HttpError` for a redirect that a confidential request may not follow, and for any that leaves
-/// HTTPS.
+/// a change only those that keep it. Throws `HttpError` for a redirect that a confidential request may not follow, and
+/// for any that leaves HTTPS.
 HttpRequest Follow(HttpRequest request, const QUrl& to, bool confidential) {
   if (confidential && !SameOrigin(request.Url, to)) {
     throw HttpError(QString("Refusing to follow a redirect with credentials from %1 to %2.")

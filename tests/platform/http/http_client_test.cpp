@@ -125,10 +125,9 @@ TEST_F(Http, EachRedirectIsFollowedOnceWithTheRequestsOwnMethodOrNotAtAll) {
     bool Followed;
   };
   const Case kCases[] = {
-      {301, "GET", true},    {302, "GET", true},     {303, "GET", true},   {307, "GET", true},
-      {308, "GET", true},    {303, "HEAD", true},    {307, "POST", true},  {308, "PUT", true},
-      {301, "POST", false},  {302, "POST", false},   {303, "POST", false}, {303, "DELETE", false},
-      {301, "PATCH", false}, {302, "PUT", false},
+      {301, "GET", true},   {302, "GET", true},     {303, "GET", true},    {307, "GET", true},   {308, "GET", true},
+      {303, "HEAD", true},  {307, "POST", true},    {308, "PUT", true},    {301, "POST", false}, {302, "POST", false},
+      {303, "POST", false}, {303, "DELETE", false}, {301, "PATCH", false}, {302, "PUT", false},
   };
   Cloud.Answer("/new", 200, "here");
   std::size_t followed = 0;
@@ -136,11 +135,11 @@ TEST_F(Http, EachRedirectIsFollowedOnceWithTheRequestsOwnMethodOrNotAtAll) {
     for (const bool blocking : {false, true}) {
       SCOPED_TRACE(testing::Message() << status << " " << method.constData() << (blocking ? " blocking" : ""));
       Cloud.Break("/old", {.Answer = {status, "gone", {{"Location", "new?from=old"}}}});
-      const HttpRequest request{.Method = method,
-                                .Url = QUrl("/old"),
-                                .Headers = {{"x-api-key", "key"}, {"Content-Type", "text/plain"}},
-                                .Body = method == "GET" || method == "HEAD" ? std::nullopt
-                                                                            : std::optional<QByteArray>("body")};
+      const HttpRequest request{
+          .Method = method,
+          .Url = QUrl("/old"),
+          .Headers = {{"x-api-key", "key"}, {"Content-Type", "text/plain"}},
+          .Body = method == "GET" || method == "HEAD" ? std::nullopt : std::optional<QByteArray>("body")};
       const std::size_t hops = Cloud.Requests("/new").size();
       const HttpResponse response = blocking ? client.Send(request) : Await(client.SendAsync(request));
       if (!follows) {

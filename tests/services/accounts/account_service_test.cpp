@@ -89,8 +89,8 @@ TEST_F(Accounts, ANewPasswordWhoseAnswerWasLostIsFoundByASignIn) {
             "Incorrect username or password.");
 }
 
-// A check that is throttled or fails tells nothing either way: a reset whose answer was lost stays unknown, and is never
-// taken for not made; once the provider answers, the next try finds it made.
+// A check that is throttled or fails tells nothing either way: a reset whose answer was lost stays unknown, and is
+// never taken for not made; once the provider answers, the next try finds it made.
 TEST_F(Accounts, AResetThatACheckCannotSettleStaysUnknown) {
   const Fault kChecks[] = {
       {.Answer = {400, R"({"__type":"TooManyRequestsException","message":"Rate exceeded"})"}},
@@ -144,8 +144,8 @@ TEST_F(Accounts, EachPasswordChangeEndsMadeOnceWhateverItsFirstAnswer) {
   };
   enum class Change { Reset, Challenge, Change };
   const std::pair<Change, const char*> kChanges[] = {{Change::Reset, "Identity.ConfirmForgotPassword"},
-                                                      {Change::Challenge, "Identity.RespondToAuthChallenge"},
-                                                      {Change::Change, "Identity.ChangePassword"}};
+                                                     {Change::Challenge, "Identity.RespondToAuthChallenge"},
+                                                     {Change::Change, "Identity.ChangePassword"}};
   int row = 0;
   for (const auto& [change, route] : kChanges) {
     for (const auto& [name, hit, done] : kHits) {
