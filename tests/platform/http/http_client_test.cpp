@@ -339,6 +339,11 @@ TEST_F(Http, WebRequestsReportTheirOutcomeInsteadOfFailing) {
   Cloud.Break("/moved", {.Answer = {307, {}, {{"Location", "/large"}}}});
   EXPECT_EQ(Await(WebRequest::Get(Cloud.Url() + "/moved")).Data.size(), 8 << 20);
   EXPECT_TRUE(Await(WebRequest::Probe(Cloud.Url() + "/moved")));
+  // A redirect that came back unfollowed is no download.
+  Cloud.Answer("/unplaced", 302, "a page");
+  const WebResult unplaced = Await(WebRequest::Get(Cloud.Url() + "/unplaced"));
+  EXPECT_EQ(unplaced.Error, "HTTP/1.1 302 Found");
+  EXPECT_TRUE(unplaced.Data.isEmpty());
   EXPECT_TRUE(Await(WebRequest::Probe(Cloud.Url())));
   EXPECT_FALSE(Await(WebRequest::Probe(Cloud.Url() + "/absent")));
   EXPECT_FALSE(Await(WebRequest::Probe("http://127.0.0.1:1/")));
