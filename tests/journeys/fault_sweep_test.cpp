@@ -43,17 +43,44 @@ void PrintTo(const Step& step, std::ostream* out) {
   *out << step.Name;
 }
 
-/// What befalls the first request of a change.
+/// What a hit does to the request's job.
+enum class Effect {
+  Lost,      ///< It was done, and its answer lost or not the backend's: the outcome is unknown.
+  NotDone,   ///< Nothing was done, and the user tries again.
+  Held,      ///< Held, and served a few seconds later.
+  Followed,  ///< Sent on with its own method and body, which does it.
+};
+
+/// What befalls the first request of a step.
 struct Hit {
   const char* Name;
   Fault Once;
+  Effect Does;
+  bool ChangesOnly = false;  ///< A read redirected elsewhere, throttled or refused is another road.
 };
+const Sandbox::Response kThrottled{429, R"({"__type":"TooManyRequestsException","message":"Rate exceeded"})"};
+/// The service's own refusal, in the words of both: the backend reads its "message", the provider its "__type".
+const Sandbox::Response kRefused{400, R"({"__type":"InvalidParameterException","message":"Please try again."})"};
+constexpr auto kElsewhere = "/v1/elsewhere";  ///< Answers a GET with 200.
 const Hit kHits[] = {
-    {"CutAnswer", {.What = Fault::Kind::CutAnswer, .Times = 1}},
-    {"DropAnswer", {.What = Fault::Kind::DropAnswer, .Times = 1}},
-    {"GatewayTimeOut", {.What = Fault::Kind::AnswerAfter, .Answer = kGatewayTimeOut, .Times = 1}},
-    {"Drop", {.What = Fault::Kind::Drop, .Times = 1}},
-    {"Stall", {.What = Fault::Kind::Stall, .Times = 1}},
+    {"CutAnswer", {.What = Fault::Kind::CutAnswer, .Times = 1}, Effect::Lost},
+    {"DropAnswer", {.What = Fault::Kind::DropAnswer, .Times = 1}, Effect::Lost},
+    {"GatewayTimeOut", {.What = Fault::Kind::AnswerAfter, .Answer = kGatewayTimeOut, .Times = 1}, Effect::Lost},
+    {"Drop", {.What = Fault::Kind::Drop, .Times = 1}, Effect::NotDone},
+    {"Stall", {.What = Fault::Kind::Stall, .Times = 1}, Effect::Held},
+    {"Refused", {.Answer = kRefused, .Times = 1}, Effect::NotDone, true},
+    {"TooManyRequests", {.Answer = kThrottled, .Times = 1}, Effect::NotDone, true},
+    {"RedirectedBack", {.What = Fault::Kind::RedirectBack, .Answer = {307, {}}, .Times = 1}, Effect::Followed, true},
+    {"FoundUndone", {.Answer = {302, {}}, .Times = 1}, Effect::NotDone, true},
+    {"FoundAfter", {.What = Fault::Kind::AnswerAfter, .Answer = {302, {}}, .Times = 1}, Effect::Lost, true},
+    {"FoundAfterToAPage",
+     {.What = Fault::Kind::AnswerAfter, .Answer = {302, {}, {{"Location", kElsewhere}}}, .Times = 1},
+     Effect::Lost,
+     true},
+    {"SeeOtherAfterToNothing",
+     {.What = Fault::Kind::AnswerAfter, .Answer = {303, {}, {{"Location", "/v1/gone"}}}, .Times = 1},
+     Effect::Lost,
+     true},
 };
 
 void PrintTo(const Hit& hit, std::ostream* out) {
@@ -69,6 +96,7 @@ class Road : public StoreJourney {
 
   /// Walks the road with the step's first request hit by `hit`.
   void Walk(const Step& step = {}, const std::optional<Fault>& hit = {}) {
+    Cloud.Answer(kElsewhere, 200, "{}");
     const auto breakOn = [&](const QString& screen) {
       if (!hit || screen != step.From) return;
       Cloud.Break(step.Route, *hit);
@@ -123,7 +151,9 @@ class Road : public StoreJourney {
       ChoosePack("Get more coins");
       // A store that cannot sell says so in place of asking.
       WaitOrLetGo("the purchase's dialog", [this] { return Shows("Buy for $9.99") || Shows("errorToast"); });
-      if (Shows("Buy for $9.99")) Tap("Buy for $9.99");
+      if (!Shows("Buy for $9.99")) return;
+      Tap("Buy for $9.99");
+      ++PacksPaid;
     };
     buyPack();
     Until(
@@ -153,6 +183,7 @@ class Road : public StoreJourney {
   /// What the backend and the provider hold at the end of the road: nothing lost, nothing twice.
   /// `packsCredited`: how many times the pack's coins reached the wallet.
   void ExpectOneOfEach(int packsCredited = 1) {
+    EXPECT_EQ(PacksPaid, 1) << "a pack paid for once";
     const QString id = NewcomerId();
     EXPECT_THAT(Cloud.Usernames(), ElementsAre(User.Username, kNewcomer));
     EXPECT_EQ(Cloud.Attribute(kNewcomer, "birthdate"), kBirthday);
@@ -176,6 +207,7 @@ class Road : public StoreJourney {
   bool HasLetGo() const { return held_.isEmpty(); }
 
   QString Jacket;
+  int PacksPaid = 0;  ///< How many times the platform's store was paid for a pack.
 
  private:
   bool IsHeld() const { return !held_.isEmpty() && Cloud.Requests(held_).size() > heldBefore_; }
@@ -230,16 +262,22 @@ class Road : public StoreJourney {
 };
 
 /// How many times a road sends each change when `hit` befalls `step`.
-std::map<QString, std::size_t> Changes(const Step& faulted = {}, const std::optional<Fault>& hit = {}) {
+std::map<QString, std::size_t> Changes(const Step& faulted = {}, const std::optional<Hit>& hit = {}) {
   std::map<QString, std::size_t> sent;
   for (const Step& step : kSteps) {
     if (step.Sent != kRead) sent[step.Route] = step.Sent;
   }
   if (!hit || faulted.Sent == kRead) return sent;
-  if (hit->What == Fault::Kind::Drop) {
-    ++sent[faulted.Route];  // nothing was done, and the user tries again
-  } else if (hit->What != Fault::Kind::Stall) {
-    sent[faulted.Route] += faulted.SettledBySending;
+  switch (hit->Does) {
+    case Effect::NotDone:   // the user tries again
+    case Effect::Followed:  // the request that follows is one more
+      ++sent[faulted.Route];
+      break;
+    case Effect::Lost:
+      sent[faulted.Route] += faulted.SettledBySending;
+      break;
+    case Effect::Held:
+      break;
   }
   return sent;
 }
@@ -260,8 +298,7 @@ class FaultSweep : public Road, public testing::WithParamInterface<std::tuple<St
 
 /// How many times the pack is credited when `hit` befalls `step`.
 int PacksCredited(const Step& step, const Hit& hit) {
-  const bool lost = hit.Once.What != Fault::Kind::Drop && hit.Once.What != Fault::Kind::Stall;
-  return step.Route == std::string_view("DepositCoins") && lost ? 2 : 1;
+  return step.Route == std::string_view("DepositCoins") && hit.Does == Effect::Lost ? 2 : 1;
 }
 
 TEST_P(FaultSweep, TheRoadEndsWithEachChangeMadeOnce) {
@@ -269,7 +306,7 @@ TEST_P(FaultSweep, TheRoadEndsWithEachChangeMadeOnce) {
   Walk(step, hit.Once);
   EXPECT_TRUE(HasLetGo()) << "the road never met the request to hold";
   ExpectOneOfEach(PacksCredited(step, hit));
-  EXPECT_EQ(ChangesSent(Cloud), Changes(step, hit.Once));
+  EXPECT_EQ(ChangesSent(Cloud), Changes(step, hit));
 }
 
 std::string NameOf(const testing::TestParamInfo<FaultSweep::ParamType>& info) {
@@ -277,8 +314,21 @@ std::string NameOf(const testing::TestParamInfo<FaultSweep::ParamType>& info) {
   return std::string(step.Name) + "_" + hit.Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRequest, FaultSweep, testing::Combine(testing::ValuesIn(kSteps), testing::ValuesIn(kHits)),
-                         NameOf);
+/// Each request with each hit that may befall it.
+std::vector<FaultSweep::ParamType> Rows() {
+  std::vector<FaultSweep::ParamType> rows;
+  for (const Step& step : kSteps) {
+    for (const Hit& hit : kHits) {
+      // A refused sign-up asks for another name, which is another road (`SigningUp`).
+      const bool refusedSignUp = step.Route == std::string_view("Identity.SignUp") && hit.Does == Effect::NotDone &&
+                                 hit.Once.Answer.Status == kRefused.Status;
+      if ((step.Sent != kRead || !hit.ChangesOnly) && !refusedSignUp) rows.emplace_back(step, hit);
+    }
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, FaultSweep, testing::ValuesIn(Rows()), NameOf);
 
 }  // namespace
 }  // namespace Kivos::Testing

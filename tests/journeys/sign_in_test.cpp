@@ -170,7 +170,8 @@ TEST_F(SigningIn, AnIdentityProviderThatFailsRefusesNothing) {
   WaitForScreen(ScreenNames::GenderScreen);
 }
 
-// The same rule on another page and another call: a gateway's answer is no refusal of the provider's.
+// The same rule on another page and another call: a gateway's answer is no refusal of the provider's, and neither is
+// the provider's throttling.
 TEST_F(SigningIn, AForgottenPasswordPageTellsAFailingProviderFromARefusal) {
   Cloud.AddUser();
   OpenSignIn();
@@ -184,7 +185,11 @@ TEST_F(SigningIn, AForgottenPasswordPageTellsAFailingProviderFromARefusal) {
           {"Identity.ForgotPassword", {.Answer = {503, ""}}, kUnavailable},
           {"Identity.ForgotPassword",
            {.Answer = {400, R"({"__type":"LimitExceededException","message":"Attempt limit exceeded."})"}},
-           "LimitExceededException: Attempt limit exceeded."},
+           kUnavailable},
+          {"Identity.ForgotPassword",
+           {.Answer = {400,
+                       R"({"__type":"UserNotFoundException","message":"Username/client id combination not found."})"}},
+           "UserNotFoundException: Username/client id combination not found."},
       },
       "nextButton", ScreenNames::ForgotPasswordScreen, [this] { EXPECT_TRUE(IsUsable("nextButton")); });
   Cloud.Restore();

@@ -253,7 +253,8 @@ TEST_F(StoreJourney, AStoreThatCannotReadSaysSoAndReadsItsBalanceAgain) {
   WaitForCoins("storeBalance", "500");
   Tap("Get more coins");
   WaitFor("$9.99");
-  EXPECT_EQ(Cloud.Requests("GetAssetsByFilter").size(), 2);
+  // Each query went once more on a fresh connection, as a read whose connection closed before its answer does.
+  EXPECT_EQ(Cloud.Requests("GetAssetsByFilter").size(), 4);
 }
 
 TEST_F(StoreJourney, TheListHasSectionsAndKeepsItsPlace) {

@@ -41,8 +41,12 @@ struct Fault {
     Drop,        ///< Closes the connection and changes nothing.
     DropAnswer,  ///< Does the job, then closes the connection without a word.
     CutAnswer,   ///< Does the job, then closes the connection halfway through the body.
-    /// Does the job, then gives `Answer` in place of its own, as a gateway that gave up on a slow backend.
+    /// Does the job, then gives `Answer` in place of its own, as a gateway that gave up on a slow backend, or a proxy
+    /// that sends the client on (a 3xx, with or without a `Location`).
     AnswerAfter,
+    /// Gives `Answer`, a redirect, with a `Location` that names the request's own target, and changes nothing: the
+    /// request that follows it does the job.
+    RedirectBack,
   };
 
   Kind What = Kind::Answer;

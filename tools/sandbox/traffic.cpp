@@ -37,6 +37,12 @@ void Traffic::Receive(const Request& request, std::shared_ptr<Reply> reply) {
       serve_(request);
       reply->Send(rule->Effect.Answer);
       break;
+    case Fault::Kind::RedirectBack: {
+      Response redirect = rule->Effect.Answer;
+      redirect.Headers["Location"] = request.Target;
+      reply->Send(redirect);
+      break;
+    }
   }
 }
 

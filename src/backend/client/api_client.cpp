@@ -18,7 +18,8 @@ QString FillPath(const ApiRequest& request) {
     if (found == request.PathParams.end()) continue;
     // Escaping leaves full stops alone, and these two would then address another resource, as an empty one does.
     if (found->second.isEmpty() || found->second == "." || found->second == "..") {
-      throw ApiException(400, QString("Invalid value '%1' for path parameter '%2'").arg(found->second, found->first));
+      throw ApiException(400, QString("Invalid value '%1' for path parameter '%2'").arg(found->second, found->first),
+                         {}, Platform::Outcome::Refused);
     }
     segment = ApiClient::UrlEncode(found->second);
   }

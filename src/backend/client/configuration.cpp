@@ -4,6 +4,7 @@
 #include <QSysInfo>
 
 #include "backend/client/api_client.h"
+#include "platform/json/value.h"
 
 namespace Kivos::Services::Client {
 namespace {
@@ -48,10 +49,25 @@ void Configuration::SetDefault(std::shared_ptr<Configuration> configuration) {
 
 std::exception_ptr Configuration::DefaultExceptionFactory(const QString& operation,
                                                           const Platform::HttpResponse& response) {
-  if (response.Status < 400) return nullptr;
+  // A redirect that came back was not followed with the request's own method and body: whatever it says, it is not
+  // the backend's answer.
+  const Platform::Outcome outcome = Platform::OutcomeOfAnswer(response.Status, ErrorBodyOf(response.Body));
+  if (outcome == Platform::Outcome::Done) return nullptr;
   const QString message = QString("Error calling %1: %2 %3")
                               .arg(operation, QString::number(response.Status), QString::fromUtf8(response.Body));
-  return std::make_exception_ptr(ApiException(response.Status, message, response.Body));
+  return std::make_exception_ptr(ApiException(response.Status, message, response.Body, outcome));
+}
+
+Platform::ErrorBody Configuration::ErrorBodyOf(const QByteArray& body) {
+  // The backend refuses with an object that holds a "message"; anything else comes from something in front of it.
+  try {
+    const Json::Value record = Json::Value::Parse(body);
+    const Json::Value* message = record.Type == Json::Value::Kind::Object ? record.Find("message") : nullptr;
+    if (message && message->Type == Json::Value::Kind::String) return Platform::ErrorBody::Refusal;
+  } catch (const Json::JsonError&) {
+    // A page.
+  }
+  return Platform::ErrorBody::Foreign;
 }
 
 QString Configuration::ToDebugReport() {

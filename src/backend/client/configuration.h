@@ -48,8 +48,11 @@ class Configuration : public IReadableConfiguration {
   /// Resource objects built before keep the configuration that they have.
   static void SetDefault(std::shared_ptr<Configuration> configuration);
 
-  /// Turns a status of 400 or more into an `ApiException`. Callers compare its message with known texts.
+  /// Turns any status but a 2xx into an `ApiException`, whose outcome `Platform::OutcomeOfAnswer` decides. Callers
+  /// compare its message with known texts.
   static std::exception_ptr DefaultExceptionFactory(const QString& operation, const Platform::HttpResponse& response);
+  /// Whether an error status's body is the backend's own refusal: an object with a "message".
+  static Platform::ErrorBody ErrorBodyOf(const QByteArray& body);
   static QString ToDebugReport();
 
   /// Made on first use and kept, so that connections are reused.

@@ -24,7 +24,8 @@ void Operation::Require(const QString& name, bool present) {
 
 ApiRequest Operation::ToRequest(const QString& caller, Configuration& configuration) const {
   if (!firstMissing_.isEmpty()) {
-    throw ApiException(400, QString("Missing required parameter '%1' when calling %2").arg(firstMissing_, caller));
+    throw ApiException(400, QString("Missing required parameter '%1' when calling %2").arg(firstMissing_, caller), {},
+                       Platform::Outcome::Refused);
   }
   ApiRequest request{.Path = path_,
                      .Method = method_,

@@ -24,9 +24,13 @@ int StatusOf(const QNetworkReply& reply) {
   return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+bool IsRead(const QByteArray& method) {
+  return method == "GET" || method == "HEAD";
+}
+
 /// A body that cannot be rewound. Qt silently repeats a request whose connection drops before the
 /// answer, which would buy or deposit twice; it cannot repeat one that has used up such a body.
-/// So every request has one, a GET an empty one: nothing is ever sent twice.
+/// So every request has one, a GET an empty one: Qt sends nothing twice. A read is repeated by its exchange.
 class OneWayBody : public QIODevice {
  public:
   explicit OneWayBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly); }
@@ -55,6 +59,14 @@ class OneWayBody : public QIODevice {
   QByteArray bytes_;
 };
 
+/// Whether the connection of a finished reply closed before any byte of its answer, as a kept connection that the
+/// other end has closed meanwhile does. Qt then wants to send the request again, which a one-way body refuses.
+bool ClosedBeforeTheAnswer(const QNetworkReply& reply) {
+  const QNetworkReply::NetworkError error = reply.error();
+  return StatusOf(reply) == 0 &&
+         (error == QNetworkReply::ContentReSendError || error == QNetworkReply::RemoteHostClosedError);
+}
+
 bool IsLoopback(const QUrl& url) {
   return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
 }
@@ -68,10 +80,10 @@ bool IsConfidential(const HttpRequest& request) {
 QNetworkRequest Prepare(const HttpRequest& request) {
   const QUrl& url = request.Url;
   if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "https" && url.scheme() != "http")) {
-    throw HttpError(QString("\"%1\" is not an HTTP address.").arg(url.toDisplayString(QUrl::RemoveQuery)));
+    throw HttpRefusedError(QString("\"%1\" is not an HTTP address.").arg(url.toDisplayString(QUrl::RemoveQuery)));
   }
   if (IsConfidential(request) && url.scheme() != "https" && !IsLoopback(url)) {
-    throw HttpError(QString("Refusing to send credentials to %1 without HTTPS.").arg(url.host()));
+    throw HttpRefusedError(QString("Refusing to send credentials to %1 without HTTPS.").arg(url.host()));
   }
 
   QNetworkRequest prepared(url);
@@ -81,9 +93,11 @@ QNetworkRequest Prepare(const HttpRequest& request) {
   static const QRegularExpression kToken(R"(\A[-!#$%&'*+.^_`|~0-9A-Za-z]+\z)");
   static const QRegularExpression kControl(R"([\x00-\x08\x0A-\x1F\x7F])");
   for (const auto& [name, value] : request.Headers) {
-    if (!kToken.match(name).hasMatch()) throw HttpError("A header's name holds a character that HTTP does not allow.");
+    if (!kToken.match(name).hasMatch()) {
+      throw HttpRefusedError("A header's name holds a character that HTTP does not allow.");
+    }
     if (value.contains(kControl)) {
-      throw HttpError(QString("The header %1 holds a line break or another control character.").arg(name));
+      throw HttpRefusedError(QString("The header %1 holds a line break or another control character.").arg(name));
     }
     // To Qt a null value means "remove the header".
     prepared.setRawHeader(name.toUtf8(), value.isEmpty() ? QByteArray("") : value.toUtf8());
@@ -124,14 +138,15 @@ HttpResponse Collect(QNetworkReply& reply) {
   return response;
 }
 
-/// Where a response sends its request on, resolved against `from`; nothing when it is the answer. A redirect without a
-/// location is an answer too.
-std::optional<QUrl> RedirectOf(const HttpResponse& response, const QUrl& from) {
-  if (!std::set{301, 302, 303, 307, 308}.contains(response.Status)) return std::nullopt;
+/// Where a response sends `request` on, resolved against its address; nothing when it is the answer. A redirect
+/// without a location is an answer too, and so is one that a change would follow with another method or no body.
+std::optional<QUrl> RedirectOf(const HttpResponse& response, const HttpRequest& request) {
+  const std::set<int> followed = IsRead(request.Method) ? std::set{301, 302, 303, 307, 308} : std::set{307, 308};
+  if (!followed.contains(response.Status)) return std::nullopt;
   const auto location = std::ranges::find_if(
       response.Headers, [](const auto& header) { return header.first.compare("Location", Qt::CaseInsensitive) == 0; });
   if (location == response.Headers.end() || location->second.isEmpty()) return std::nullopt;
-  return from.resolved(QUrl(location->second));
+  return request.Url.resolved(QUrl(location->second));
 }
 
 QString OriginOf(const QUrl& url) {
@@ -143,10 +158,10 @@ bool SameOrigin(const QUrl& one, const QUrl& other) {
   return one.scheme() == other.scheme() && one.host() == other.host() && port(one) == port(other);
 }
 
-/// The request that follows a redirect with `status` to `to`. A POST becomes a GET on 301 and 302, as browsers make
-/// it, and every method but HEAD on 303; the others keep their method and body. Throws `HttpError` for a redirect
-/// that a confidential request may not follow, and for any that leaves HTTPS.
-HttpRequest Follow(HttpRequest request, int status, const QUrl& to, bool confidential) {
+/// The request that follows a redirect to `to`, with its method and body: a read follows each with its own method, and
+/// a change only those that keep it. Throws `HttpError` for a redirect that a confidential request may not follow, and
+/// for any that leaves HTTPS.
+HttpRequest Follow(HttpRequest request, const QUrl& to, bool confidential) {
   if (confidential && !SameOrigin(request.Url, to)) {
     throw HttpError(QString("Refusing to follow a redirect with credentials from %1 to %2.")
                         .arg(OriginOf(request.Url), OriginOf(to)));
@@ -154,14 +169,6 @@ HttpRequest Follow(HttpRequest request, int status, const QUrl& to, bool confide
   if (request.Url.scheme() == "https" && to.scheme() != "https") {
     throw HttpError(
         QString("Refusing to follow a redirect from HTTPS to %1.").arg(to.toDisplayString(QUrl::RemoveQuery)));
-  }
-  const bool toGet =
-      (status == 303 && request.Method != "HEAD") || ((status == 301 || status == 302) && request.Method == "POST");
-  if (toGet) {
-    request.Method = "GET";
-    request.Body.reset();
-    std::erase_if(request.Headers,
-                  [](const auto& header) { return header.first.startsWith("Content-", Qt::CaseInsensitive); });
   }
   request.Url = to;
   return request;
@@ -190,8 +197,15 @@ class Exchange : public QObject {
  private slots:
   void Arrive() {
     Run([this] {
+      if (IsRead(request_.Method) && !repeated_ && ClosedBeforeTheAnswer(*reply_)) {
+        // A read may go again, once, on another connection: it changes nothing.
+        repeated_ = true;
+        std::exchange(reply_, nullptr)->deleteLater();  // Later: the exchange is its child until the next hop.
+        Hop();
+        return;
+      }
       HttpResponse response = Collect(*reply_);
-      const std::optional<QUrl> next = RedirectOf(response, request_.Url);
+      const std::optional<QUrl> next = RedirectOf(response, request_);
       if (!next) {
         done_.Resolve(std::move(response));
         deleteLater();
@@ -202,7 +216,7 @@ class Exchange : public QObject {
                             .arg(request_.Url.host())
                             .arg(kRedirectLimit));
       }
-      request_ = Follow(std::move(request_), response.Status, *next, confidential_);
+      request_ = Follow(std::move(request_), *next, confidential_);
       Hop();
     });
   }
@@ -230,9 +244,16 @@ class Exchange : public QObject {
     }
   }
 
-  /// Sends `request_` once.
+  /// Sends `request_` once. A hop after the first is no request that was refused before sending: the first one was
+  /// sent, and its outcome is unknown.
   void Hop() {
-    QNetworkRequest prepared = Prepare(request_);
+    QNetworkRequest prepared;
+    try {
+      prepared = Prepare(request_);
+    } catch (const HttpRefusedError& refusal) {
+      if (redirects_ == 0) throw;
+      throw HttpError(MessageOf(refusal));
+    }
     if (deadline_.hasExpired())
       throw HttpTimeoutError(QString("The request to %1 timed out.").arg(request_.Url.host()));
     if (deadline_.isForever()) prepared.setTransferTimeout(stallLimit_.count());
@@ -264,6 +285,7 @@ class Exchange : public QObject {
   const std::chrono::milliseconds stallLimit_;
   const QDeadlineTimer deadline_;
   int redirects_ = 0;
+  bool repeated_ = false;  ///< Whether a read was sent once more after its connection closed.
   QNetworkReply* reply_ = nullptr;
   Completion<HttpResponse> done_;
 };

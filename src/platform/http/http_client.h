@@ -51,15 +51,26 @@ class HttpTimeoutError : public HttpError {
   using HttpError::HttpError;
 };
 
+/// The request was not sent, as it was not safe to send: nothing reached the other end.
+class HttpRefusedError : public HttpError {
+ public:
+  using HttpError::HttpError;
+};
+
 /// Sends requests over connections that it keeps and reuses. It belongs to the main thread.
 ///
 /// Certificates are verified. A request with a body or a header of its own may hold a credential,
-/// so it goes only to `https` or to loopback and follows no redirect to another origin. No request
-/// is sent twice, whatever happens to its connection: one that loses it fails.
+/// so it goes only to `https` or to loopback and follows no redirect to another origin. Such a
+/// request, and one with a header that HTTP does not allow, fails with `HttpRefusedError` unsent.
 ///
-/// Redirects are followed up to ten times, each as a request of its own that is sent once: 307 and
-/// 308 keep the method and the body, 303 and a POST's 301 or 302 become a GET without them, as in
-/// browsers. None leads from `https` to `http`. The response is that of the last request.
+/// No change is sent twice, whatever happens to its connection: one that loses it fails. A read (GET
+/// or HEAD) whose connection closed before any byte of its answer, as a kept connection that the
+/// other end closed meanwhile does, is sent once more, on a fresh connection.
+///
+/// Redirects are followed up to ten times, each as a request of its own that is sent once. A read
+/// follows each, 303 as a GET; a change follows only 307 and 308, which keep its method and body.
+/// A change's 301, 302 and 303 are its answer: the answer to a GET in its place would not be the
+/// change's. None leads from `https` to `http`. The response is that of the last request.
 class HttpClient : public QObject {
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeout{100'000};

@@ -10,7 +10,9 @@ WebRequestAwaiter Fetch(HttpRequest request) {
   client.SetTimeout(HttpClient::kNoTimeout);  // A large download over a slow line is no failure.
   try {
     HttpResponse response = co_await client.SendAsync(request);
-    if (response.Status < 400) co_return {.Status = response.Status, .Data = std::move(response.Body)};
+    // A redirect that comes back was not followed: its body is no download. A probe asks only for an answer.
+    const bool answered = response.Status < 400 && (request.HeadersOnly || response.Status / 100 == 2);
+    if (answered) co_return {.Status = response.Status, .Data = std::move(response.Body)};
     co_return {.Error = QString("HTTP/1.1 %1 %2").arg(response.Status).arg(response.Reason).trimmed(),
                .Status = response.Status};
   } catch (const HttpError& error) {

@@ -8,7 +8,7 @@ namespace Kivos::Platform {
 
 /// How a web request ended.
 struct WebResult {
-  QString Error;    ///< Empty on success; else why, for a network failure and an error status alike.
+  QString Error;    ///< Empty on a 2xx; else why, for a network failure, an error status and a redirect that came back.
   int Status = 0;   ///< 0 when no response arrived.
   QByteArray Data;  ///< The body of a successful response.
   QImage Image;     ///< Only from `GetImage`.

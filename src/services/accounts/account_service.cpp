@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "backend/api/user_api.h"
+#include "platform/http/outcome.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
@@ -20,8 +21,6 @@ Task<QString> AsText(Task<T> call, const char* logPrefix) {
   try {
     co_await call;
     co_return "";
-  } catch (const Identity::ServiceFailureException&) {
-    throw;
   } catch (const Identity::Exception& error) {
     if (logPrefix != kNoLog) LogError(QString("%1\n%2: %3").arg(logPrefix, TypeNameOf(error), MessageOf(error)));
     // An empty text would read as success.
@@ -46,23 +45,20 @@ template <class T>
 bool IsUnknownOutcome(const Task<T>& call) {
   try {
     call.Result();
-  } catch (const Identity::ServiceFailureException&) {
-    return true;
-  } catch (const Identity::Exception&) {
-    return false;
-  } catch (const Error&) {
-    return true;
+  } catch (...) {
+    return Platform::OutcomeOf(std::current_exception()) == Platform::Outcome::Unknown;
   }
   return false;
 }
 
-/// Whether the provider shows that a change whose outcome is unknown was made. A check that fails too shows nothing.
+/// Whether the provider shows that a change whose outcome is unknown was made. A check that gets no answer, or is
+/// throttled, shows nothing either way: its failure goes on, and the change stays unknown.
 Task<bool> Shows(Task<bool> check) {
   try {
     co_return co_await check;
   } catch (const Error& error) {
     LogWarning("The outcome of a change could not be checked: " + MessageOf(error));
-    co_return false;
+    throw;
   }
 }
 
@@ -90,7 +86,8 @@ Task<AccountService::MultiTypeResponse> AccountService::SignUp(QString username,
   try {
     error = co_await AsText(call, "Sign Up Exception handled ");
   } catch (const Error&) {
-    lostSignUp_ = Attempt{username, DigestOf(password)};
+    if (Platform::OutcomeOf(std::current_exception()) == Platform::Outcome::Unknown)
+      lostSignUp_ = Attempt{username, DigestOf(password)};
     throw;
   }
   if (error.isEmpty()) co_return {static_cast<int>(call.Result()), ""};
@@ -180,7 +177,7 @@ Task<QString> AccountService::CreateNewPassword(QString username, QString passwo
   const auto signIn = authClient_.SignIn(username, password);
   if (const QString error = co_await AsText(signIn, kNoLog); !error.isEmpty()) {
     // A change whose answer was lost has made the new password the account's.
-    if (IsRefusal<Identity::NotAuthorizedException>(signIn) && co_await SignsInWith(username, newpassword))
+    if (IsRefusal<Identity::NotAuthorizedException>(signIn) && co_await Shows(SignsInWith(username, newpassword)))
       co_return "";
     co_return error;
   }
@@ -188,7 +185,7 @@ Task<QString> AccountService::CreateNewPassword(QString username, QString passwo
   if (!challenge) co_return kUnrecognizedChallenge;
   const auto change = challenge->NewPassword(newpassword);
   co_await WhenEnded(change);
-  if (IsUnknownOutcome(change) && co_await SignsInWith(username, newpassword)) co_return "";
+  if (IsUnknownOutcome(change) && co_await Shows(SignsInWith(username, newpassword))) co_return "";
   co_return co_await AsText(change, kNoLog);
 }
 
@@ -196,8 +193,8 @@ Task<bool> AccountService::SignsInWith(QString username, QString password) {
   const int grants = authClient_.GrantCount();
   try {
     co_await authClient_.SignIn(username, password);
-  } catch (const Error&) {
-    // A sign-in that fails shows nothing; the failure of the change stands.
+  } catch (const Identity::Exception&) {
+    // Refused: the password is not the account's. Any other failure shows nothing, and goes on.
   }
   co_return authClient_.GrantCount() > grants;
 }
@@ -217,12 +214,11 @@ Task<QString> AccountService::ConfirmForgotPassword(QString username, QString pa
   const bool spentByLostTry =
       unsettledReset_ && unsettledReset_->Repeats(username, password) &&
       (IsRefusal<Identity::CodeMismatchException>(call) || IsRefusal<Identity::ExpiredCodeException>(call));
-  if (IsUnknownOutcome(call) || spentByLostTry) {
-    if (co_await Shows(PasswordHolds(username, password))) {
-      unsettledReset_.reset();
-      co_return "";
-    }
-    if (IsUnknownOutcome(call)) unsettledReset_ = Attempt{username, DigestOf(password)};
+  // Kept until a check settles it, also when the check fails.
+  if (IsUnknownOutcome(call)) unsettledReset_ = Attempt{username, DigestOf(password)};
+  if ((IsUnknownOutcome(call) || spentByLostTry) && co_await Shows(PasswordHolds(username, password))) {
+    unsettledReset_.reset();
+    co_return "";
   }
   co_return co_await AsText(call, "Confirm Forgot Password Exception");
 }

@@ -9,8 +9,9 @@ namespace Kivos::Services {
 ///
 /// An operation that gives a text gives "" on success and otherwise the identity provider's reason,
 /// fit to show. When no answer arrives its task fails with `Platform::HttpError`, when an answer refuses
-/// nothing but fails, with `Identity::ServiceFailureException`, and when a 200 cannot be read, with
-/// `Json::JsonError`; all are an `Error`, and the outcome of such a request is unknown.
+/// nothing but fails (throttling among them), with `Identity::ServiceFailureException`, and when a 200 cannot
+/// be read, with `Json::JsonError`; all are an `Error`, and the outcome of such a request is unknown. A change
+/// whose outcome is unknown, and which a check settles, fails in the same way when the check does.
 class AccountService : public QObject {
  public:
   using Text = std::optional<QString>;

@@ -68,10 +68,9 @@ Task<Auth::PasswordCheck> Auth::CheckPassword(QString username, QString password
   const Identity::AuthParameters parameters{.Username = std::move(username), .Password = std::move(password)};
   try {
     co_await idp_.InitiateAuth({"USER_PASSWORD_AUTH", clientId_, parameters});
-  } catch (const Identity::ServiceFailureException&) {
-    throw;  // That tells nothing.
   } catch (const Identity::Exception& refusal) {
-    // The provider says so only to whoever gave the password. The kind has no class, so it leads the message.
+    // Only a refusal tells: any other failure, throttling among them, goes on to the caller. The provider says so only
+    // to whoever gave the password. The kind has no class, so it leads the message.
     co_return MessageOf(refusal).startsWith("UserNotConfirmedException:") ? PasswordCheck::Unconfirmed
                                                                           : PasswordCheck::Wrong;
   }

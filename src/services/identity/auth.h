@@ -56,7 +56,8 @@ class Auth : public QObject {
   /// What a sign-in with this password would meet.
   enum class PasswordCheck { Wrong, Unconfirmed, Holds };
   /// Asks the provider whether the password is the account's, to settle a change whose answer was lost. It signs
-  /// nobody in and leaves the session as it is: tokens that the provider gives are dropped.
+  /// nobody in and leaves the session as it is: tokens that the provider gives are dropped. Only an answer tells: a
+  /// check that is throttled or fails, fails.
   Task<PasswordCheck> CheckPassword(QString username, QString password);
   /// Without an argument it uses the refresh token that it holds.
   Task<> RefreshTokens(Text refreshToken = {});

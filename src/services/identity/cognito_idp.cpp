@@ -4,22 +4,6 @@
 #include "platform/settings.h"
 
 namespace Kivos::Services::Identity {
-namespace {
-
-/// The provider refuses with a client error that names its kind. Anything else but a 200 leaves the outcome unknown.
-std::exception_ptr FailureOf(const Platform::HttpResponse& response) {
-  std::optional<ErrorResponse> error;
-  try {
-    error = Json::FromPropertyJson<std::optional<ErrorResponse>>(response.Body);
-  } catch (const Json::JsonError&) {
-    // A page from something in front of the provider.
-  }
-  const bool refused = response.Status >= 400 && response.Status < 500 && error && !error->Type.isEmpty();
-  if (refused) return Exception::ExceptionForErrorResponse(*error);
-  return ServiceFailureException::For(response.Status, response.Reason, error.value_or(ErrorResponse{}));
-}
-
-}  // namespace
 
 CognitoIDP::CognitoIDP(const QString& region)
     : endpoint_(
@@ -33,7 +17,7 @@ Task<Response> CognitoIDP::SendRequest(const char* target, Request request) {
       .Headers = {{"X-Amz-Target", target}, {"Content-Type", "application/x-amz-json-1.1"}},
       .Body = Json::ToPropertyJson(request).toUtf8(),
   });
-  if (response.Status != 200) std::rethrow_exception(FailureOf(response));
+  if (response.Status != 200) std::rethrow_exception(Exception::ExceptionForAnswer(response));
   if constexpr (std::is_void_v<Response>) {
     // The provider answers some of these with "{}" and others with no body at all.
     Json::FromPropertyJson<std::optional<EmptyResponse>>(response.Body);

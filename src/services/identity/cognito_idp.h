@@ -8,9 +8,9 @@ namespace Kivos::Services::Identity {
 /// The wire client of the identity provider, Amazon Cognito user pools. It keeps no tokens, logs
 /// nothing and never retries; `Auth` is the way to use it.
 ///
-/// An operation fails with `Exception` when the provider refuses, with `ServiceFailureException` when an error status
-/// carries no refusal, with `Platform::HttpError` when no answer arrives, and with `Json::JsonError` when a 200 cannot
-/// be read.
+/// An operation fails with `Exception` when the provider refuses, with `ServiceFailureException` when an answer other
+/// than a 200 carries no refusal, with `Platform::HttpError` when no answer arrives (`Platform::HttpRefusedError` when
+/// none was sent), and with `Json::JsonError` when a 200 cannot be read. `Platform::OutcomeOf` reads each.
 class CognitoIDP : public QObject {
  public:
   /// The values of the header "X-Amz-Target".

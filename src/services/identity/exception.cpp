@@ -1,6 +1,7 @@
 #include "services/identity/exception.h"
 
 #include "platform/http/web_request.h"
+#include "platform/json/json.h"
 
 namespace Kivos::Services::Identity {
 
@@ -12,6 +13,26 @@ std::exception_ptr Exception::ExceptionForErrorResponse(const ErrorResponse& err
   if (type == "NotAuthorizedException") return std::make_exception_ptr(NotAuthorizedException(message));
   if (type == "UsernameExistsException") return std::make_exception_ptr(UsernameExistsException(message));
   return std::make_exception_ptr(Exception(type + ": " + message));
+}
+
+std::exception_ptr Exception::ExceptionForAnswer(const Platform::HttpResponse& response) {
+  std::optional<ErrorResponse> error;
+  try {
+    error = Json::FromPropertyJson<std::optional<ErrorResponse>>(response.Body);
+  } catch (const Json::JsonError&) {
+    // A page from something in front of the provider.
+  }
+  // The provider's ways to ask for a slower pace; what it was asked may have been done before it said so.
+  static const QStringList kThrottling{"TooManyRequestsException", "LimitExceededException"};
+  using Platform::ErrorBody;
+  const ErrorBody body = !error || error->Type.isEmpty()     ? ErrorBody::Foreign
+                         : kThrottling.contains(error->Type) ? ErrorBody::Throttling
+                                                             : ErrorBody::Refusal;
+  // A 2xx other than the 200 that the provider gives is no answer that can be read.
+  if (Platform::OutcomeOfAnswer(response.Status, body) == Platform::Outcome::Refused) {
+    return ExceptionForErrorResponse(*error);
+  }
+  return ServiceFailureException::For(response.Status, response.Reason, error.value_or(ErrorResponse{}));
 }
 
 std::exception_ptr ServiceFailureException::For(int status, const QString& reason, const ErrorResponse& error) {

@@ -62,14 +62,18 @@ TEST_F(ClientFrame, TheAnswerDecidesTheOutcome) {
   }
 }
 
-TEST_F(ClientFrame, ARequestWhoseAnswerIsLostFailsAndIsSentOnce) {
-  Cloud.Break("GetWallet", {.What = Sandbox::Fault::Kind::DropAnswer, .Times = 1});
+// A read whose connection closed before its answer goes once more; a change never does.
+TEST_F(ClientFrame, AChangeWhoseAnswerIsLostFailsAndIsSentOnce) {
+  Cloud.Break("DepositCoins", {.What = Sandbox::Fault::Kind::DropAnswer, .Times = 1});
+  EXPECT_TRUE(ErrorOf(Api::WalletApi().DepositCoinsAsync(Model::WalletInput{1}, "u")).startsWith("HttpError"));
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1U);
+  Cloud.Break("GetWallet", {.What = Sandbox::Fault::Kind::DropAnswer, .Times = 2});
   EXPECT_TRUE(ErrorOf(Api::WalletApi().GetWalletAsync("u")).startsWith("HttpError"));
-  EXPECT_EQ(Cloud.Requests("GetWallet").size(), 1U);
+  EXPECT_EQ(Cloud.Requests("GetWallet").size(), 2U);
 }
 
 // Whether a change was made can be known only from a success or from the backend's own refusal.
-TEST_F(ClientFrame, OnlyA4xxSaysThatNothingChanged) {
+TEST_F(ClientFrame, OnlyTheBackendsOwn4xxSaysThatNothingChanged) {
   using enum Outcome;
   using Kind = Sandbox::Fault::Kind;
   const struct {
@@ -79,7 +83,13 @@ TEST_F(ClientFrame, OnlyA4xxSaysThatNothingChanged) {
   } kCases[] = {
       {"a success", {.Answer = {200, R"({"coins": 1})"}}, Done},
       {"a refusal", {.Answer = {400, R"({ "message": "Error: asset is sold out" })"}}, Refused},
-      {"a gateway's refusal", {.Answer = {404, "<html>Not found</html>", {{"Content-Type", "text/html"}}}}, Refused},
+      {"a gateway's 4xx page", {.Answer = {404, "<html>Not found</html>", {{"Content-Type", "text/html"}}}}, Unknown},
+      {"a 4xx without a body", {.Answer = {404, ""}}, Unknown},
+      {"a 429", {.Answer = {429, R"({ "message": "Too Many Requests" })"}}, Unknown},
+      {"a 302 without a place", {.What = Kind::AnswerAfter, .Answer = {302, ""}}, Unknown},
+      {"a 303 to a page that is not",
+       {.What = Kind::AnswerAfter, .Answer = {303, "", {{"Location", "/gone"}}}},
+       Unknown},
       {"a 500", {.Answer = {500, R"({ "message": "Internal server error" })"}}, Unknown},
       {"a gateway's 502", {.Answer = {502, "<html>Bad gateway</html>", {{"Content-Type", "text/html"}}}}, Unknown},
       {"a 503 without a body", {.Answer = {503, ""}}, Unknown},
@@ -120,7 +130,7 @@ TEST_F(ClientFrame, OnlyA4xxSaysThatNothingChanged) {
       }
     }
   };
-  EXPECT_EQ(wrapped(std::make_exception_ptr(ApiException(409, "taken", "{}"))), Refused);
+  EXPECT_EQ(wrapped(std::make_exception_ptr(ApiException(409, "taken", "{}", Refused))), Refused);
   EXPECT_EQ(wrapped(std::make_exception_ptr(Platform::HttpError("cut"))), Unknown);
   EXPECT_EQ(OutcomeOf(Error("neither")), Unknown);
   EXPECT_EQ(OutcomeOf(std::exception_ptr()), Done);

@@ -55,8 +55,7 @@ constexpr auto kNotAgain =
 
 // Qt's network thread may let go of a reply's connection last, so nothing of a request's task may live in it. Under
 // the thread sanitizer, sixty rounds catch a task that does every time. On a busy machine Qt now and then closes a
-// new connection before its request goes out and would send it again on another: that request fails, and is never
-// sent twice.
+// new connection before its request goes out, and sends it again on another: a read may go, and each is answered.
 TEST_F(Http, ManyRequestsAtOnceEachEndOnce) {
   Cloud.Answer("/thing", 200, "ok");
   std::size_t answered = 0;
@@ -66,29 +65,26 @@ TEST_F(Http, ManyRequestsAtOnceEachEndOnce) {
     for (int i = 0; i < 50; ++i) replies.push_back(fresh.SendAsync({.Url = QUrl("/thing")}));
     for (const Task<HttpResponse>& reply : replies) {
       const QString error = ErrorOf(reply);
-      if (error.isEmpty()) {
-        EXPECT_EQ(reply.Result().Body, "ok");
-        ++answered;
-      } else {
-        EXPECT_EQ(error.toStdString(), kNotAgain);
-      }
+      EXPECT_EQ(error, "");
+      if (error.isEmpty() && reply.Result().Body == "ok") ++answered;
     }
   }
-  EXPECT_GE(answered, 2990U);
-  EXPECT_GE(Cloud.Requests("/thing").size(), answered);
-  EXPECT_LE(Cloud.Requests("/thing").size(), 3000U);
+  EXPECT_EQ(answered, 3000U);
+  EXPECT_EQ(Cloud.Requests("/thing").size(), 3000U);
 }
 
-// Before the answer, Qt wants to send the request again and is refused; a cut answer reads alike, because Qt may see
-// its close before its first bytes, the more so on a busy machine. Redirected, the request reaches "/thing" on the
-// hop: a POST as a GET, which has no body of its own.
-TEST_F(Http, ABrokenExchangeFailsAndItsRequestIsNotSentAgain) {
-  Cloud.Break("/hop", {.Answer = {303, {}, {{"Location", "/thing"}}}});
+// Before the answer, Qt wants to send the request again: a change is refused, and a read goes once more, on a fresh
+// connection. A cut answer reads alike, because Qt may see its close before its first bytes, the more so on a busy
+// machine. Redirected, the request reaches "/thing" on the hop, with its own method and body.
+TEST_F(Http, ABrokenExchangeSendsNoChangeAgainAndAReadOnceMore) {
+  Cloud.Break("/hop", {.Answer = {307, {}, {{"Location", "/thing"}}}});
+  Cloud.Answer("/thing", 200, "ok");
   for (const bool redirected : {false, true}) {
     const HttpRequest get{.Url = QUrl(redirected ? "/hop" : "/thing")};
+    const HttpRequest head{.Method = "HEAD", .Url = get.Url};
     const HttpRequest posted{.Method = "POST", .Url = get.Url, .Body = "{}"};
     for (const bool reused : {true, false}) {
-      for (const HttpRequest& request : {posted, get}) {
+      for (const HttpRequest& request : {posted, get, head}) {
         for (const Fault::Kind kind : {Fault::Kind::Drop, Fault::Kind::DropAnswer, Fault::Kind::CutAnswer}) {
           SCOPED_TRACE(testing::Message() << request.Method.constData() << " " << static_cast<int>(kind) << " reused "
                                           << reused << " redirected " << redirected);
@@ -97,49 +93,74 @@ TEST_F(Http, ABrokenExchangeFailsAndItsRequestIsNotSentAgain) {
           if (reused) Await(client.SendAsync({.Url = QUrl("/")}));
           const std::size_t before = Cloud.Requests("/thing").size();
           Cloud.Break("/thing", {.What = kind, .Times = 1});
-          EXPECT_EQ(ErrorOf((reused ? client : fresh).SendAsync(request)).toStdString(), kNotAgain);
-          EXPECT_EQ(Cloud.Requests("/thing").size(), before + 1);
+          const Task<HttpResponse> reply = (reused ? client : fresh).SendAsync(request);
+          const QString error = ErrorOf(reply);
+          const std::size_t sent = Cloud.Requests("/thing").size() - before;
+          if (request.Method == "POST") {
+            EXPECT_EQ(error.toStdString(), kNotAgain);
+            EXPECT_EQ(sent, 1U);
+          } else if (kind != Fault::Kind::CutAnswer) {
+            // Nothing of the answer came: the read goes once more, and is answered.
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(reply.Result().Status, 200);
+            EXPECT_EQ(sent, 2U);
+          } else if (error.isEmpty()) {
+            EXPECT_EQ(sent, 2U) << "the close came before the first bytes";
+          } else {
+            EXPECT_EQ(error.toStdString(), kNotAgain);
+            EXPECT_EQ(sent, 1U);
+          }
         }
       }
     }
   }
 }
 
-// Browsers turn a POST into a GET on 301 and 302, and any method on 303; 307 and 308 keep it.
-TEST_F(Http, EachRedirectIsFollowedOnceWithTheMethodThatItCallsFor) {
+// A read follows each redirect with its own method. A change follows only 307 and 308, with its method and body: on
+// 301, 302 and 303 a browser would send a GET in its place, whose answer is not the change's, so the 3xx is the answer.
+TEST_F(Http, EachRedirectIsFollowedOnceWithTheRequestsOwnMethodOrNotAtAll) {
   struct Case {
     int Status;
     QByteArray Method;
-    QByteArray Followed;  ///< The method of the request that follows; with the same one the body goes along.
+    bool Followed;
   };
   const Case kCases[] = {
-      {307, "GET", "GET"},  {308, "GET", "GET"},  {307, "POST", "POST"},  {308, "PUT", "PUT"},     {301, "POST", "GET"},
-      {302, "POST", "GET"}, {303, "POST", "GET"}, {303, "DELETE", "GET"}, {301, "PATCH", "PATCH"}, {302, "PUT", "PUT"},
+      {301, "GET", true},   {302, "GET", true},     {303, "GET", true},    {307, "GET", true},   {308, "GET", true},
+      {303, "HEAD", true},  {307, "POST", true},    {308, "PUT", true},    {301, "POST", false}, {302, "POST", false},
+      {303, "POST", false}, {303, "DELETE", false}, {301, "PATCH", false}, {302, "PUT", false},
   };
   Cloud.Answer("/new", 200, "here");
-  for (const auto& [status, method, followed] : kCases) {
+  std::size_t followed = 0;
+  for (const auto& [status, method, follows] : kCases) {
     for (const bool blocking : {false, true}) {
       SCOPED_TRACE(testing::Message() << status << " " << method.constData() << (blocking ? " blocking" : ""));
       Cloud.Break("/old", {.Answer = {status, "gone", {{"Location", "new?from=old"}}}});
-      const HttpRequest request{.Method = method,
-                                .Url = QUrl("/old"),
-                                .Headers = {{"x-api-key", "key"}, {"Content-Type", "text/plain"}},
-                                .Body = method == "GET" ? std::nullopt : std::optional<QByteArray>("body")};
+      const HttpRequest request{
+          .Method = method,
+          .Url = QUrl("/old"),
+          .Headers = {{"x-api-key", "key"}, {"Content-Type", "text/plain"}},
+          .Body = method == "GET" || method == "HEAD" ? std::nullopt : std::optional<QByteArray>("body")};
+      const std::size_t hops = Cloud.Requests("/new").size();
       const HttpResponse response = blocking ? client.Send(request) : Await(client.SendAsync(request));
+      if (!follows) {
+        EXPECT_EQ(response.Status, status);
+        EXPECT_EQ(response.Body, "gone");
+        EXPECT_EQ(Cloud.Requests("/new").size(), hops);
+        continue;
+      }
+      ++followed;
       EXPECT_EQ(response.Status, 200);
-      EXPECT_EQ(response.Body, "here");
-
+      if (method != "HEAD") EXPECT_EQ(response.Body, "here");
       const auto hop = Cloud.Requests("/new").back();
-      EXPECT_EQ(hop.Method, QString(followed));
+      EXPECT_EQ(hop.Method, QString(method));
       EXPECT_EQ(hop.Target, "/new?from=old");
       EXPECT_EQ(hop.Header("x-api-key"), "key");
-      const bool same = method == followed;
-      EXPECT_EQ(hop.Body, same ? request.Body.value_or("") : "");
-      EXPECT_EQ(hop.Header("content-type"), same ? "text/plain" : "");
+      EXPECT_EQ(hop.Body, request.Body.value_or(""));
+      EXPECT_EQ(hop.Header("content-type"), "text/plain");
     }
   }
   EXPECT_EQ(Cloud.Requests("/old").size(), std::size(kCases) * 2);
-  EXPECT_EQ(Cloud.Requests("/new").size(), std::size(kCases) * 2);
+  EXPECT_EQ(Cloud.Requests("/new").size(), followed);
 }
 
 TEST_F(Http, RedirectsEndAtTheTenthOrWithoutALocation) {
@@ -277,7 +298,12 @@ TEST_F(Http, UnsafeRequestsAreRefusedBeforeSending) {
       {{.Url = QUrl("file:///etc/hostname")}, "not an HTTP address"},
       {{.Url = QUrl("http://127.0.0.1:1/")}, "Connection refused"},
   };
-  for (const auto& [request, reason] : kCases) EXPECT_THAT(Failure(request), HasSubstr(reason));
+  for (const auto& [request, reason] : kCases) {
+    EXPECT_THAT(Failure(request), HasSubstr(reason));
+    // Only what was never sent is refused; a port that no one listens on may be another's tomorrow.
+    const bool sent = std::string_view(reason) == "Connection refused";
+    EXPECT_THAT(Failure(request), StartsWith(sent ? "HttpError:" : "HttpRefusedError:"));
+  }
   EXPECT_TRUE(Cloud.Requests().empty());
 }
 
@@ -313,6 +339,11 @@ TEST_F(Http, WebRequestsReportTheirOutcomeInsteadOfFailing) {
   Cloud.Break("/moved", {.Answer = {307, {}, {{"Location", "/large"}}}});
   EXPECT_EQ(Await(WebRequest::Get(Cloud.Url() + "/moved")).Data.size(), 8 << 20);
   EXPECT_TRUE(Await(WebRequest::Probe(Cloud.Url() + "/moved")));
+  // A redirect that came back unfollowed is no download.
+  Cloud.Answer("/unplaced", 302, "a page");
+  const WebResult unplaced = Await(WebRequest::Get(Cloud.Url() + "/unplaced"));
+  EXPECT_EQ(unplaced.Error, "HTTP/1.1 302 Found");
+  EXPECT_TRUE(unplaced.Data.isEmpty());
   EXPECT_TRUE(Await(WebRequest::Probe(Cloud.Url())));
   EXPECT_FALSE(Await(WebRequest::Probe(Cloud.Url() + "/absent")));
   EXPECT_FALSE(Await(WebRequest::Probe("http://127.0.0.1:1/")));

@@ -1,5 +1,7 @@
 #include "services/accounts/account_service.h"
 
+#include <iostream>
+
 #include "backend/client/configuration.h"
 #include "platform/settings.h"
 #include "support/errors.h"
@@ -85,6 +87,110 @@ TEST_F(Accounts, ANewPasswordWhoseAnswerWasLostIsFoundByASignIn) {
   EXPECT_EQ(Cloud.Requests("Identity.RespondToAuthChallenge").size(), 2u);
   EXPECT_EQ(Await(accounts.CreateNewPassword("bo@example.com", "temporary-1", "wrong-3")),
             "Incorrect username or password.");
+}
+
+// A check that is throttled or fails tells nothing either way: a reset whose answer was lost stays unknown, and is
+// never taken for not made; once the provider answers, the next try finds it made.
+TEST_F(Accounts, AResetThatACheckCannotSettleStaysUnknown) {
+  const Fault kChecks[] = {
+      {.Answer = {400, R"({"__type":"TooManyRequestsException","message":"Rate exceeded"})"}},
+      {.Answer = {429, R"({"message":"Too Many Requests"})"}},
+      {.Answer = {503, ""}},
+  };
+  int round = 0;
+  for (const Fault& check : kChecks) {
+    SCOPED_TRACE(check.Answer.Body.toStdString());
+    const QString password = QString("temporary-%1").arg(++round);
+    ASSERT_EQ(Await(accounts.ForgotPassword(ada.Username)), "");
+    const QString code = Cloud.LastCode(ada.Username);
+    Cloud.Break("Identity.ConfirmForgotPassword", {.What = Fault::Kind::AnswerAfter, .Answer = {504, ""}, .Times = 1});
+    Cloud.Break("Identity.InitiateAuth", check);
+    EXPECT_THAT(ErrorOf(accounts.ConfirmForgotPassword(ada.Username, password, code)).toStdString(),
+                testing::StartsWith("ServiceFailureException"));
+    // Tried again: the code was spent by the reset that was made.
+    EXPECT_THAT(ErrorOf(accounts.ConfirmForgotPassword(ada.Username, password, code)).toStdString(),
+                testing::StartsWith("ServiceFailureException"));
+    Cloud.Restore("Identity.InitiateAuth");
+    EXPECT_EQ(Await(accounts.ConfirmForgotPassword(ada.Username, password, code)), "");
+  }
+  EXPECT_EQ(Cloud.Requests("Identity.ConfirmForgotPassword").size(), 3U * std::size(kChecks));
+}
+
+// Each password change, its first request hit once by each kind of answer, tried again as a user would until it reads
+// as made. It must end with the new password the account's, sent as often as the hit explains, and never read as made
+// while it was not. Each row is printed for the record.
+TEST_F(Accounts, EachPasswordChangeEndsMadeOnceWhateverItsFirstAnswer) {
+  using Kind = Fault::Kind;
+  const QByteArray refused = R"({"__type":"InvalidParameterException","message":"Please try again."})";
+  const QByteArray throttled = R"({"__type":"TooManyRequestsException","message":"Rate exceeded"})";
+  const struct {
+    const char* name;
+    Fault hit;
+    bool done;  ///< Whether the hit request did the job.
+  } kHits[] = {
+      {"2xx", {.Answer = {200, "{}"}, .Times = 0}, true},
+      {"3xx followed (307 back)", {.What = Kind::RedirectBack, .Answer = {307, {}}, .Times = 1}, true},
+      {"3xx not followed (302 after the work)", {.What = Kind::AnswerAfter, .Answer = {302, {}}, .Times = 1}, true},
+      {"3xx not followed (303 after, to nothing)",
+       {.What = Kind::AnswerAfter, .Answer = {303, {}, {{"Location", "/gone"}}}, .Times = 1},
+       true},
+      {"3xx not followed (302, undone)", {.Answer = {302, {}}, .Times = 1}, false},
+      {"4xx (refused)", {.Answer = {400, refused}, .Times = 1}, false},
+      {"429", {.Answer = {429, throttled}, .Times = 1}, false},
+      {"5xx (504 after the work)", {.What = Kind::AnswerAfter, .Answer = kGatewayTimeOut, .Times = 1}, true},
+      {"cut (answer cut)", {.What = Kind::CutAnswer, .Times = 1}, true},
+      {"cut (answer dropped)", {.What = Kind::DropAnswer, .Times = 1}, true},
+      {"cut (before the work)", {.What = Kind::Drop, .Times = 1}, false},
+  };
+  enum class Change { Reset, Challenge, Change };
+  const std::pair<Change, const char*> kChanges[] = {{Change::Reset, "Identity.ConfirmForgotPassword"},
+                                                     {Change::Challenge, "Identity.RespondToAuthChallenge"},
+                                                     {Change::Change, "Identity.ChangePassword"}};
+  int row = 0;
+  for (const auto& [change, route] : kChanges) {
+    for (const auto& [name, hit, done] : kHits) {
+      SCOPED_TRACE(testing::Message() << route << " " << name);
+      const QString user = QString("user%1@example.com").arg(++row);
+      const QString before = "password-old-1";
+      const QString after = "password-new-2";
+      QString code;
+      if (change == Change::Challenge) {
+        Cloud.AddUserWithTemporaryPassword(user, before);
+      } else {
+        Cloud.AddUser(user, before);
+      }
+      if (change == Change::Reset) {
+        ASSERT_EQ(Await(accounts.ForgotPassword(user)), "");
+        code = Cloud.LastCode(user);
+      }
+      if (change == Change::Change) ASSERT_EQ(Await(accounts.SignIn(user, before)), "");
+      const std::size_t sentBefore = Cloud.Requests(route).size();
+      Cloud.Break(route, hit);
+      const auto attempt = [&] {
+        if (change == Change::Reset) return accounts.ConfirmForgotPassword(user, after, code);
+        if (change == Change::Challenge) return accounts.CreateNewPassword(user, before, after);
+        return accounts.ChangePassword(before, after);
+      };
+      QStringList results;
+      for (int tries = 0; tries < 3 && (results.isEmpty() || !results.back().isEmpty()); ++tries) {
+        const Task<QString> call = attempt();
+        const QString error = ErrorOf(call);
+        results << (error.isEmpty() ? call.Result() : error.section(':', 0, 0));
+      }
+      Cloud.Restore(route);
+      const bool holds = Await(accounts.AuthClient().CheckPassword(user, after)) == Auth::PasswordCheck::Holds;
+      const std::size_t sent = Cloud.Requests(route).size() - sentBefore;
+      std::cout << "PASSWORD-ROW | " << route << " | " << name << " | " << results.join(" / ").toStdString()
+                << " | sent " << sent << " | new password " << (holds ? "holds" : "does not hold") << "\n";
+      EXPECT_TRUE(holds) << results.join(" / ").toStdString();
+      // A plain change tried again after a lost answer is refused, as the old password is gone: the create-password
+      // page settles it by signing in with the new one.
+      if (change == Change::Change && done && hit.Times != 0 && hit.What != Kind::RedirectBack) continue;
+      EXPECT_EQ(results.back(), "") << "made at last";
+      const std::size_t followed = hit.What == Kind::RedirectBack ? 1 : 0;
+      EXPECT_EQ(sent, (hit.Times == 0 || done ? 1U : 2U) + followed) << "sent as often as the hit explains";
+    }
+  }
 }
 
 TEST_F(Accounts, OnlyAnAnswerIsRememberedAsTheUserId) {

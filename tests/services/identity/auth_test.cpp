@@ -2,7 +2,9 @@
 
 #include <thread>
 
+#include "backend/api/wallet_api.h"
 #include "backend/client/configuration.h"
+#include "platform/http/outcome.h"
 #include "platform/settings.h"
 #include "support/errors.h"
 #include "support/test_sandbox.h"
@@ -136,6 +138,74 @@ TEST_F(AuthTest, TheAnswerDecidesTheError) {
     Cloud.Answer("Identity.ConfirmSignUp", status, body);
     EXPECT_EQ(ErrorOf(auth.ConfirmSignUp("a", "b")), error) << status << " " << body;
   }
+}
+
+// The backend's client and the provider's read every answer by the same rule: only a 2xx is done, only a 4xx in the
+// service's own words is refused, and anything else, a redirect that is not followed with the change's own method and
+// body, throttling and a page of something in front among them, is unknown. A request that was never sent is refused.
+TEST_F(AuthTest, BothClientsReadEachAnswerByOneRule) {
+  using enum Platform::Outcome;
+  using Kind = Fault::Kind;
+  const Sandbox::Response page{404, "<html>Not found</html>", {{"Content-Type", "text/html"}}};
+  const QByteArray throttled = R"({"__type":"TooManyRequestsException","message":"Rate exceeded"})";
+  Cloud.Answer("/elsewhere", 200, "{}");
+  const struct {
+    const char* name;
+    Fault fault;
+    Platform::Outcome outcome;
+  } kCases[] = {
+      {"a success", {.Answer = {200, "{}"}}, Done},
+      {"a refusal", {.Answer = {400, R"({"__type":"CodeMismatchException","message":"m"})"}}, Refused},
+      {"a 307 followed with the change", {.What = Kind::RedirectBack, .Answer = {307, ""}, .Times = 1}, Done},
+      {"a 302 without a place", {.What = Kind::AnswerAfter, .Answer = {302, ""}}, Unknown},
+      {"a 302 to a page that is there",
+       {.What = Kind::AnswerAfter, .Answer = {302, "", {{"Location", "/elsewhere"}}}},
+       Unknown},
+      {"a 303 to a page that is not",
+       {.What = Kind::AnswerAfter, .Answer = {303, "", {{"Location", "/gone"}}}},
+       Unknown},
+      {"a gateway's 4xx page", {.Answer = page}, Unknown},
+      {"a 429", {.Answer = {429, throttled}}, Unknown},
+      {"a 500", {.What = Kind::AnswerAfter, .Answer = {500, R"({"message":"Internal server error"})"}}, Unknown},
+      {"a cut answer", {.What = Kind::CutAnswer}, Unknown},
+  };
+  bool caughtAsRefusal = false;
+  const auto outcomeOf = [&](auto call) {
+    caughtAsRefusal = false;
+    try {
+      Await(call, Clock::Frozen);
+    } catch (const Identity::Exception&) {
+      caughtAsRefusal = true;
+      return Platform::OutcomeOf(std::current_exception());
+    } catch (...) {
+      return Platform::OutcomeOf(std::current_exception());
+    }
+    return Done;
+  };
+  Cloud.Authorize(ada);
+  for (const auto& [name, fault, outcome] : kCases) {
+    SCOPED_TRACE(name);
+    Cloud.Restore("DepositCoins");
+    Cloud.Restore("Identity.ForgotPassword");
+    Cloud.Break("DepositCoins", fault);
+    Cloud.Break("Identity.ForgotPassword", fault);
+    EXPECT_EQ(outcomeOf(Api::WalletApi().DepositCoinsAsync(Services::Model::WalletInput{1}, ada.UserId)), outcome);
+    EXPECT_EQ(outcomeOf(auth.ForgotPassword(ada.Username)), outcome);
+    // A refusal, and only a refusal, is the provider's `Exception`.
+    EXPECT_EQ(caughtAsRefusal, outcome == Refused);
+  }
+
+  // The provider's own ways to ask for a slower pace are no refusal either.
+  for (const char* type : {"TooManyRequestsException", "LimitExceededException"}) {
+    Cloud.Answer("Identity.ForgotPassword", 400, QString(R"({"__type":"%1","message":"m"})").arg(type).toUtf8());
+    EXPECT_EQ(outcomeOf(auth.ForgotPassword(ada.Username)), Unknown) << type;
+  }
+
+  // A header with a line break is never sent.
+  Client::Configuration::Default()->AddDefaultHeader("x-api-key", "key\r\nX-Admin: 1");
+  const std::size_t sent = Cloud.Requests().size();
+  EXPECT_EQ(outcomeOf(Api::WalletApi().DepositCoinsAsync(Services::Model::WalletInput{1}, ada.UserId)), Refused);
+  EXPECT_EQ(Cloud.Requests().size(), sent);
 }
 
 TEST_F(AuthTest, RenewsTheTokensFiveMinutesEarlyAgainAndAgain) {

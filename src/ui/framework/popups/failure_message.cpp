@@ -23,7 +23,7 @@ Cause CauseOf(const std::exception& failure) {
   Cause nested = Cause::Unknown;
   if (const auto* outer = dynamic_cast<const std::nested_exception*>(&failure)) nested = CauseOf(outer->nested_ptr());
   // The identity provider's errors carry their cause in a way of their own.
-  if (const auto* identity = dynamic_cast<const Services::Identity::Exception*>(&failure);
+  if (const auto* identity = dynamic_cast<const Services::Identity::ServiceFailureException*>(&failure);
       nested == Cause::Unknown && identity)
     nested = CauseOf(identity->InnerException());
   if (nested != Cause::Unknown) return nested;
