@@ -197,11 +197,13 @@ TEST_F(WalletServiceTest, NothingIsDepositedOrSoldWhileTheWalletCannotTell) {
   EXPECT_EQ(PacksWaiting(), 0) << "confirmed to the store";
 }
 
-TEST_F(WalletServiceTest, ADamagedStoreFileIsSetAside) {
-  Platform::WriteFile(StoreFile(), R"([{"TransactionId": )");
+TEST_F(WalletServiceTest, DamagedFilesAreSetAside) {
+  const QString deposits = Platform::PersistentDataPath() + "/SentDeposits.json";
+  for (const QString& file : {StoreFile(), deposits}) Platform::WriteFile(file, R"([{"TransactionId": )");
   Restart(Ada);
-  EXPECT_TRUE(QFile::exists(StoreFile() + ".damaged"));
+  for (const QString& file : {StoreFile(), deposits}) EXPECT_TRUE(QFile::exists(file + ".damaged")) << qPrintable(file);
   EXPECT_TRUE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
+  EXPECT_EQ(Balance(), 820);
 }
 
 TEST_F(WalletServiceTest, AnItemCostsItsPriceOrYieldsTheBackendsWords) {
