@@ -211,6 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {.Answer = {500, R"({ "message": "Internal server error" })"}, .Times = 1},
                                 false},
                     LostDeposit{"Drop", {.What = Fault::Kind::Drop, .Times = 1}, false},
+                    LostDeposit{
+                        "Throttled", {.Answer = {429, R"({ "message": "Too many requests" })"}, .Times = 1}, false},
+                    LostDeposit{"Json302AfterTheDeposit", AfterTheWork({302, "{}"}), true},
                     LostDeposit{"Html502AfterTheDeposit", AfterTheWork(kBadGateway), true},
                     LostDeposit{"Html504AfterTheDeposit", AfterTheWork(kGatewayTimeOut), true},
                     LostDeposit{"UnreadableAnswerAfterTheDeposit", AfterTheWork({200, "<html>"}), true},
