@@ -12,9 +12,7 @@ struct Step {
   /// How many times a road without a fault sends it; a read is not counted, as a screen may read again.
   std::size_t Sent = 1;
   /// What a lost answer adds. The sign-up and the confirmation are settled by sending them again, which the provider
-  /// refuses as made already. A deposit cannot be looked up, as the backend gives it no id, so the waiting pack is
-  /// deposited again and credited twice: the store's one known loss, which errs in the buyer's favour. Any other change
-  /// is settled by a read.
+  /// refuses as made already. Any other change is settled by a read: a deposit by the wallet, read before it and after.
   std::size_t SettledBySending = 0;
   /// The screen on which the road meets the request that is hit: its first one from there on.
   const char* From = "";
@@ -35,7 +33,7 @@ constexpr Step kSteps[] = {
     {"SaveAvatar", "UpdateAvatar", 2, 0, "AtelixRuzoduDcreen"},
     {"ReadWallet", "GetWallet", kRead},
     {"ReadUserAttributes", "Identity.GetUser", kRead},
-    {"DepositCoins", "DepositCoins", 1, 1},
+    {"DepositCoins", "DepositCoins"},
     {"StoreTransaction", "StoreTransaction"},
 };
 
@@ -181,8 +179,7 @@ class Road : public StoreJourney {
   }
 
   /// What the backend and the provider hold at the end of the road: nothing lost, nothing twice.
-  /// `packsCredited`: how many times the pack's coins reached the wallet.
-  void ExpectOneOfEach(int packsCredited = 1) {
+  void ExpectOneOfEach() {
     EXPECT_EQ(PacksPaid, 1) << "a pack paid for once";
     const QString id = NewcomerId();
     EXPECT_THAT(Cloud.Usernames(), ElementsAre(User.Username, kNewcomer));
@@ -190,7 +187,7 @@ class Road : public StoreJourney {
     const QStringList avatars = Cloud.AvatarDefinitions(id);
     ASSERT_EQ(avatars.size(), 1);
     EXPECT_TRUE(avatars[0].contains(Jacket)) << "the saved outfit";
-    EXPECT_EQ(Cloud.Coins(id), 500 + packsCredited * 1150 - 250);
+    EXPECT_EQ(Cloud.Coins(id), 500 + 1150 - 250);
     QStringList closet = Cloud.Closet(id);
     QStringList expected = Cloud.Closet(User.UserId) << *Offers.front().AssetId;  // the starter closet, and the cap
     closet.sort();
@@ -296,16 +293,11 @@ TEST_F(Road, WithoutAFaultSendsEachChangeOnce) {
 
 class FaultSweep : public Road, public testing::WithParamInterface<std::tuple<Step, Hit>> {};
 
-/// How many times the pack is credited when `hit` befalls `step`.
-int PacksCredited(const Step& step, const Hit& hit) {
-  return step.Route == std::string_view("DepositCoins") && hit.Does == Effect::Lost ? 2 : 1;
-}
-
 TEST_P(FaultSweep, TheRoadEndsWithEachChangeMadeOnce) {
   const auto& [step, hit] = GetParam();
   Walk(step, hit.Once);
   EXPECT_TRUE(HasLetGo()) << "the road never met the request to hold";
-  ExpectOneOfEach(PacksCredited(step, hit));
+  ExpectOneOfEach();
   EXPECT_EQ(ChangesSent(Cloud), Changes(step, hit));
 }
 

@@ -160,39 +160,162 @@ TEST_F(StoreJourney, BuyStaysOffUntilTheBackendCanTellWhetherTheSaleWentThrough)
   EXPECT_EQ(Cloud.Requests("StoreTransaction").size(), 1);
 }
 
-// A pack is paid for, and its deposit fails or loses its answer.
-struct FailedDeposit {
+/// What the sandbox's wallet answers for a user who holds `coins`.
+Response WalletAnswer(const Account& user, qint64 coins) {
+  return {200, QString(R"({"userId": "%1", "coins": %2})").arg(user.UserId).arg(coins).toUtf8()};
+}
+
+// A pack is paid for, and its deposit fails or loses its answer. The wallet, read before the deposit and after it,
+// tells whether it was made: a pack made is confirmed as after a success, one not made waits and is deposited with
+// the next change of screen. None is credited twice.
+struct LostDeposit {
   const char* name;
   Fault fault;
-  qint64 coinsInTheWallet;
+  bool madeTheDeposit;
 };
 
-class FailedDepositJourney : public StoreJourney, public testing::WithParamInterface<FailedDeposit> {};
+class LostDepositJourney : public StoreJourney, public testing::WithParamInterface<LostDeposit> {};
 
-TEST_P(FailedDepositJourney, TheUserHearsOfItAndThePackWaits) {
+TEST_P(LostDepositJourney, APackIsPaidInOnce) {
   GoShopping();
   WaitForCoins("storeBalance", "500");
   Cloud.Break("DepositCoins", GetParam().fault);
   ChoosePack("Get more coins");
   Tap("Buy for $9.99");
-  EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
-  EXPECT_EQ(Coins(), GetParam().coinsInTheWallet);
-  WaitForCoins("storeBalance", QLocale(QLocale::English).toString(GetParam().coinsInTheWallet));
-  EXPECT_EQ(PendingPacks().size(), 1);
+  WaitFor("the deposit", [&] { return !Cloud.Requests("DepositCoins").empty(); });
+  if (GetParam().madeTheDeposit) {
+    WaitForCoins("storeBalance", "1,650");
+    EXPECT_FALSE(Shows("errorToast")) << "a deposit that the wallet shows made is a success";
+    EXPECT_THAT(PendingPacks(), testing::IsEmpty());
+  } else {
+    EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
+    WaitForCoins("storeBalance", "500");
+    EXPECT_EQ(PendingPacks().size(), 1);
+  }
+  EXPECT_EQ(Coins(), GetParam().madeTheDeposit ? 1650 : 500);
   EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
+
+  Tap("storeClose");
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  EnterStore();
+  WaitForCoins("storeBalance", "1,650");
+  WaitFor("no pack waiting", [&] { return PendingPacks().empty(); });
+  EXPECT_EQ(Coins(), 1650);
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), GetParam().madeTheDeposit ? 1 : 2);
 }
 
-// A deposit whose outcome is unknown is made again when the pack is next tried: the backend cannot recognise it.
 INSTANTIATE_TEST_SUITE_P(
-    DepositCoins, FailedDepositJourney,
-    testing::Values(FailedDeposit{"Refused", {.Answer = {400, R"({ "message": "Bad request" })"}, .Times = 1}, 500},
-                    FailedDeposit{"Json500BeforeTheDeposit",
-                                  {.Answer = {500, R"({ "message": "Internal server error" })"}, .Times = 1},
-                                  500},
-                    FailedDeposit{"Html504AfterTheDeposit", AfterTheWork(kGatewayTimeOut), 1650},
-                    FailedDeposit{"CutAnswer", {.What = Fault::Kind::CutAnswer, .Times = 1}, 1650},
-                    FailedDeposit{"DropAnswer", {.What = Fault::Kind::DropAnswer, .Times = 1}, 1650}),
+    DepositCoins, LostDepositJourney,
+    testing::Values(LostDeposit{"Refused", {.Answer = {400, R"({ "message": "Bad request" })"}, .Times = 1}, false},
+                    LostDeposit{"Json500WithoutTheDeposit",
+                                {.Answer = {500, R"({ "message": "Internal server error" })"}, .Times = 1},
+                                false},
+                    LostDeposit{"Drop", {.What = Fault::Kind::Drop, .Times = 1}, false},
+                    LostDeposit{
+                        "Throttled", {.Answer = {429, R"({ "message": "Too many requests" })"}, .Times = 1}, false},
+                    LostDeposit{"Json302AfterTheDeposit", AfterTheWork({302, "{}"}), true},
+                    LostDeposit{"Html502AfterTheDeposit", AfterTheWork(kBadGateway), true},
+                    LostDeposit{"Html504AfterTheDeposit", AfterTheWork(kGatewayTimeOut), true},
+                    LostDeposit{"UnreadableAnswerAfterTheDeposit", AfterTheWork({200, "<html>"}), true},
+                    LostDeposit{"CutAnswer", {.What = Fault::Kind::CutAnswer, .Times = 1}, true},
+                    LostDeposit{"DropAnswer", {.What = Fault::Kind::DropAnswer, .Times = 1}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every deposit is made and answered by a gateway's 502, and the wallet answers once, before the first: the deposit
+// of a pack stays unsettled until the test lets the wallet answer again.
+class UnsettledDeposit : public StoreJourney {
+ protected:
+  /// Buys a pack with the sheet that `opener` opens.
+  void BuyAPack(const QString& opener) {
+    Cloud.Break("DepositCoins", {.What = Fault::Kind::AnswerAfter, .Answer = kBadGateway});
+    Cloud.Break("GetWallet", {.Answer = kBadGateway});
+    Cloud.Break("GetWallet", {.Answer = WalletAnswer(User, 500), .Times = 1});
+    ChoosePack(opener);
+    Tap("Buy for $9.99");
+    EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
+  }
+};
+
+// Reading the balance again and again, on each visit and every few seconds, deposits nothing.
+TEST_F(UnsettledDeposit, IsNotSentAgainByTheStoresReads) {
+  GoShopping();
+  WaitForCoins("storeBalance", "500");
+  BuyAPack("Get more coins");
+
+  for (int visit = 0; visit < 2; ++visit) {
+    Tap("storeClose");
+    WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+    EnterStore();
+    for (int read = 0; read < 3; ++read) {
+      const std::size_t reads = Cloud.Requests("GetWallet").size();
+      Advance(5s);
+      WaitFor("the balance, read again", [&] { return Cloud.Requests("GetWallet").size() > reads; });
+    }
+  }
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
+  EXPECT_EQ(Coins(), 1650);
+  EXPECT_EQ(PendingPacks().size(), 1) << "a pack is confirmed only once the wallet shows it";
+
+  Cloud.Restore("GetWallet");
+  WaitForCoins("storeBalance", "1,650");
+  WaitFor("the pack confirmed", [&] { return PendingPacks().empty(); });
+  Tap("storeClose");
+  WaitForScreen(ScreenNames::AtelixRuzoduDcreen);
+  EnterStore();
+  WaitForCoins("storeBalance", "1,650");
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
+  EXPECT_EQ(Coins(), 1650);
+}
+
+// The product view's coin check reads the balance each time Buy is tapped; nothing is sold before the wallet tells.
+TEST_F(UnsettledDeposit, IsNotSentAgainByTheCoinCheck) {
+  const Asset& cap = Offer("Cap", 250);
+  GoShopping();
+  View("Cap");
+  WaitForCoins("sheetBalance", "500 coins");
+  BuyAPack("Get coins");
+  for (int tap = 0; tap < 3; ++tap) {
+    Tap("buyButton");
+    EXPECT_EQ(ReadToast(), UI::kServiceUnavailableMessage);
+  }
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
+  EXPECT_THAT(Cloud.Requests("StoreTransaction"), testing::IsEmpty());
+
+  Cloud.Restore("GetWallet");
+  Tap("buyButton");
+  WaitForScreen(ScreenNames::AssetPurchasedScreen);
+  EXPECT_EQ(std::pair(Coins(), Owned(cap)), std::pair(qint64{1400}, qsizetype{1}));
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
+  EXPECT_THAT(PendingPacks(), testing::IsEmpty());
+}
+
+// The app ends while its deposit is under way, and the backend makes it or not. The platform's store hands the pack
+// back at the next start, and the wallet tells whether to deposit it.
+class DepositAtACrash : public StoreJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(DepositAtACrash, IsSettledByTheWalletAfterTheRestart) {
+  const bool made = GetParam();
+  GoShopping();
+  WaitForCoins("storeBalance", "500");
+  Cloud.Break("DepositCoins", {.What = Fault::Kind::Stall, .Times = 1});
+  ChoosePack("Get more coins");
+  Tap("Buy for $9.99");
+  WaitFor("the deposit", [&] { return !Cloud.Requests("DepositCoins").empty(); });
+  Quit();
+  if (made) Cloud.Restore("DepositCoins");  // The backend goes on with it after the app has gone.
+  EXPECT_EQ(Coins(), made ? 1650 : 500);
+
+  StartSignedIn(User);
+  WaitForGrid();
+  WaitFor("the pack settled", [&] { return PendingPacks().empty(); });
+  EnterStore();
+  WaitForCoins("storeBalance", "1,650");
+  EXPECT_EQ(Coins(), 1650);
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), made ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(DepositCoins, DepositAtACrash, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Made" : "NotMade"; });
 
 TEST_F(StoreJourney, ARefusedDepositIsMadeOnceTheBackendTakesIt) {
   GoShopping();

@@ -23,15 +23,12 @@ WalletService::WalletService() {
 }
 
 Task<Decimal> WalletService::GetBalanceAsync() {
-  co_await DepositUnconfirmed();
-  co_return co_await ReadBalanceAsync();
-}
-
-Task<Decimal> WalletService::ReadBalanceAsync() {
   // Taking turns with deposits keeps a screen from hearing of a pack twice: in a balance, and then as a success.
   const auto turn = co_await walletTurns_.Turn();
-  const auto wallet = co_await walletApi_.GetWalletAsync(SignedInUser());
-  co_return wallet ? wallet->Coins.value_or(0) : 0;
+  const std::optional<QString> user = SignedInUser();
+  const std::optional<Decimal> coins = co_await CoinsOf(user);
+  if (user && coins) Settle(*user, *coins);
+  co_return coins.value_or(0);
 }
 
 Task<std::vector<CoinProduct>> WalletService::GetCoinsCollectionAsync() {
@@ -40,6 +37,14 @@ Task<std::vector<CoinProduct>> WalletService::GetCoinsCollectionAsync() {
 }
 
 Task<StoreTransactionResult> WalletService::TryAssetPurchaseAsync(StoreProduct storeProduct) {
+  const auto turn = co_await changeTurns_.Turn();
+  try {
+    if (const auto user = SignedInUser()) co_await SettleFirst(*user);
+  } catch (const std::exception& error) {
+    const QString refusal = "A coin deposit is still to be settled: " + MessageOf(error);
+    LogError("Store Transaction Failed: " + refusal);
+    co_return {Client::Outcome::Refused, refusal};
+  }
   try {
     co_await storeApi_.StoreTransactionAsync(
         Model::StoreInput{Model::StoreInput::OperationEnum::PurchaseAsset, storeProduct.Guid, SignedInUser()});
@@ -88,7 +93,7 @@ Task<QString> WalletService::SignedInBuyer() {
 
 // Earlier versions named the backend user as the buyer, or nobody when none was known yet; a pack of nobody's goes
 // to the first who signs in.
-Task<bool> WalletService::IsDueToSignedInUser(IPurchaseAdapter::Purchase purchase) {
+Task<bool> WalletService::IsDueToSignedInUser(Purchase purchase) {
   if (purchase.Buyer.isEmpty() || purchase.Buyer == SignedInUser()) co_return true;
   co_return purchase.Buyer == co_await SignedInBuyer();
 }
@@ -105,29 +110,102 @@ Task<> WalletService::DepositUnconfirmed() {
   }
 }
 
-Task<bool> WalletService::Deposit(IPurchaseAdapter::Purchase purchase) {
+Task<bool> WalletService::Deposit(Purchase purchase) {
+  const auto change = co_await changeTurns_.Turn();
   const auto turn = co_await walletTurns_.Turn();
-  const bool depositedMeanwhile = std::ranges::none_of(inAppPurchaseAdapter_.Unconfirmed(), [&](const auto& other) {
-    return other.TransactionId == purchase.TransactionId;
-  });
-  if (depositedMeanwhile) co_return true;
+  const auto isWaiting = [&] {
+    return std::ranges::any_of(inAppPurchaseAdapter_.Unconfirmed(),
+                               [&](const Purchase& other) { return other.TransactionId == purchase.TransactionId; });
+  };
+  if (!isWaiting()) co_return true;  // deposited meanwhile
+
+  SentDeposit sent;
+  std::optional<Client::Outcome> failure;
   try {
     // Someone else may have signed in while it waited for its turn.
     if (!co_await IsDueToSignedInUser(purchase)) co_return false;
     // A pack bought before the backend's user id was known is deposited once it is, and never for nobody.
     const QString user = co_await Context().AccountService().GetUserId();
     if (user.isEmpty()) throw Error("The backend's user id is not known");
-    const Decimal amount = CoinProduct(purchase.Item).TotalCoins();
-    co_await walletApi_.DepositCoinsAsync(Model::WalletInput{amount}, user);
+    // The reading settles an earlier try of this pack, or of another, whose outcome is unknown; and this one is
+    // settled against it.
+    const Decimal before = co_await KnownCoinsOf(user);
+    Settle(user, before);
+    if (!isWaiting()) co_return true;
+    sent = {purchase.TransactionId, user, before, CoinProduct(purchase.Item).TotalCoins()};
+    sentDeposits_.Add(sent);
+    try {
+      co_await walletApi_.DepositCoinsAsync(Model::WalletInput{sent.Amount}, user);
+    } catch (const std::exception& error) {
+      LogInfo("Wallet Deposit Failed: " + MessageOf(error));
+      failure = Client::OutcomeOf(error);
+    }
   } catch (const std::exception& error) {
     LogInfo("Wallet Deposit Failed: " + MessageOf(error));
-    // It waits all the same: the backend's deposits carry no id, so none can be looked up.
-    if (Client::OutcomeOf(error) == Client::Outcome::Unknown)
-      LogInfo("The deposit may have been made, and its coins may come twice");
     co_return false;
   }
+
+  if (!failure) {
+    Confirm(purchase);
+    co_return true;
+  }
+  if (failure == Client::Outcome::Refused) {
+    sentDeposits_.Remove(sent.TransactionId);
+    co_return false;
+  }
+  // Never sent again to find out: the backend would credit it again.
+  try {
+    Settle(sent.UserId, co_await KnownCoinsOf(sent.UserId));
+  } catch (const std::exception& error) {
+    LogInfo("A deposit whose outcome is unknown waits for the wallet to tell: " + MessageOf(error));
+  }
+  co_return !isWaiting();
+}
+
+Task<std::optional<Decimal>> WalletService::CoinsOf(std::optional<QString> user) {
+  const auto wallet = co_await walletApi_.GetWalletAsync(user);
+  co_return wallet ? wallet->Coins : std::nullopt;
+}
+
+Task<Decimal> WalletService::KnownCoinsOf(QString user) {
+  const std::optional<Decimal> coins = co_await CoinsOf(user);
+  if (!coins) throw Error("The wallet's answer gives no balance");
+  co_return *coins;
+}
+
+std::vector<std::pair<SentDeposit, WalletService::Purchase>> WalletService::Unsettled(const QString& user) const {
+  const std::vector<Purchase> waiting = inAppPurchaseAdapter_.Unconfirmed();
+  std::vector<std::pair<SentDeposit, Purchase>> unsettled;
+  for (const SentDeposit& sent : sentDeposits_.Of(user)) {
+    // One whose pack is not waiting is over: the pack has been confirmed.
+    const auto purchase = std::ranges::find(waiting, sent.TransactionId, &Purchase::TransactionId);
+    if (purchase != waiting.end()) unsettled.emplace_back(sent, *purchase);
+  }
+  return unsettled;
+}
+
+void WalletService::Settle(const QString& user, const Decimal& balance) {
+  for (const auto& [sent, purchase] : Unsettled(user)) {
+    if (sent.IsMadeIn(balance)) {
+      LogInfo("The wallet shows a deposit whose outcome was unknown made: " + sent.TransactionId);
+      Confirm(purchase);
+    } else {
+      LogInfo("The wallet shows a deposit whose outcome was unknown not made, and its pack waits: " +
+              sent.TransactionId);
+      sentDeposits_.Remove(sent.TransactionId);
+    }
+  }
+}
+
+Task<> WalletService::SettleFirst(QString user) {
+  if (Unsettled(user).empty()) co_return;
+  const auto turn = co_await walletTurns_.Turn();
+  Settle(user, co_await KnownCoinsOf(user));
+}
+
+void WalletService::Confirm(const Purchase& purchase) {
   inAppPurchaseAdapter_.Confirm(purchase);
-  co_return true;
+  sentDeposits_.Remove(purchase.TransactionId);
 }
 
 }  // namespace Kivos::Services

@@ -192,7 +192,7 @@ Task<> StoreScreen::Close() {
 
 Task<> StoreScreen::ShowBackendBalance() {
   try {
-    const qint64 balance = (co_await Context().WalletService().ReadBalanceAsync()).ToInt64();
+    const qint64 balance = (co_await Context().WalletService().GetBalanceAsync()).ToInt64();
     coinAmount_->SetAmount(balance);
     buyCoinsWidget_->SetCoinAmount(balance);
   } catch (const std::exception& error) {

@@ -39,6 +39,11 @@ class WalletServiceTest : public SandboxTest {
 
   int Balance() { return Await(Wallet->GetBalanceAsync()).ToInt(); }
   static QString StoreFile() { return Platform::PersistentDataPath() + "/SimulatedStore.json"; }
+  static std::size_t PacksWaiting() {
+    return Json::FromFieldJson<std::vector<Platform::Purchasing::Purchase>>(
+               QString::fromUtf8(Platform::ReadFile(StoreFile())))
+        .size();
+  }
 
   const Account Ada = Cloud.AddUser();
   std::optional<bool> Reply = true;  ///< What the user answers the store; without one, `Question` stays open.
@@ -83,15 +88,18 @@ TEST_F(WalletServiceTest, ASecondPurchaseIsRefusedWhileTheFirstIsPending) {
   EXPECT_EQ(Balance(), 820);
 }
 
-TEST_F(WalletServiceTest, ARefusedDepositIsMadeGoodLater) {
-  Cloud.Fail("DepositCoins");
+TEST_F(WalletServiceTest, ARefusedDepositIsMadeGoodWithTheNextChangeOfScreen) {
+  Cloud.Answer("DepositCoins", 400, R"({ "message": "Bad request" })");
   EXPECT_FALSE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
   EXPECT_TRUE(Log.Contains("Wallet Deposit Failed: "));
   EXPECT_EQ(Balance(), 500);
 
   Cloud.Restore();
+  EXPECT_EQ(Balance(), 500) << "a read deposits nothing";
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
+  Context().EventBus().Fire(EventTypes::ScreenView, QString("StoreScreen"));
   EXPECT_EQ(Balance(), 820);
-  EXPECT_EQ(Balance(), 820);
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 2);
 }
 
 TEST_F(WalletServiceTest, APackPaidForBeforeACrashReachesItsBuyerAndNobodyElse) {
@@ -122,6 +130,7 @@ TEST_F(WalletServiceTest, APackThatWaitsItsTurnDoesNotGoToTheNextUser) {
   EXPECT_FALSE(Await(purchase));
   EXPECT_EQ(Balance(), 500);
   Restart(Ada);
+  Context().EventBus().Fire(EventTypes::ScreenView, QString("PreloadAssetsScreen"));
   EXPECT_EQ(Balance(), 820);
 }
 
@@ -142,23 +151,59 @@ TEST_F(WalletServiceTest, APackBoughtBeforeTheBackendKnowsTheUserIsTheirsAlone) 
   Cloud.Restore();
 
   Restart(Cloud.AddUser("grace@example.com"));
+  Context().EventBus().Fire(EventTypes::ScreenView, QString("PreloadAssetsScreen"));
   EXPECT_EQ(Balance(), 500);
   Restart(Ada);
+  Context().EventBus().Fire(EventTypes::ScreenView, QString("PreloadAssetsScreen"));
   EXPECT_EQ(Balance(), 820);
   EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
 }
 
-TEST_F(WalletServiceTest, ALostAnswerErrsInTheBuyersFavour) {
+TEST_F(WalletServiceTest, ALostAnswerIsSettledByTheWallet) {
   Cloud.Break("DepositCoins", {.What = Fault::Kind::CutAnswer, .Times = 1});
-  EXPECT_FALSE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
-  EXPECT_EQ(Balance(), 500 + 2 * 320);
+  EXPECT_TRUE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
+  Context().EventBus().Fire(EventTypes::ScreenView, QString("StoreScreen"));
+  EXPECT_EQ(Balance(), 820);
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
+  EXPECT_EQ(PacksWaiting(), 0) << "confirmed to the store";
 }
 
-TEST_F(WalletServiceTest, ADamagedStoreFileIsSetAside) {
-  Platform::WriteFile(StoreFile(), R"([{"TransactionId": )");
+// Until the wallet can tell whether a deposit was made, neither another deposit nor a sale moves its balance, also
+// after a restart.
+TEST_F(WalletServiceTest, NothingIsDepositedOrSoldWhileTheWalletCannotTell) {
+  Cloud.SetStore(R"([{"assetId": "cap", "price": 120, "availableInstanceCount": 5}])");
+  StoreProduct cap;
+  cap.Guid = "cap";
+  Cloud.Break("DepositCoins", {.What = Fault::Kind::CutAnswer, .Times = 1});
+  Cloud.Fail("GetWallet");
+  Cloud.Break("GetWallet",
+              {.Answer = {200, QString(R"({"userId": "%1", "coins": 500})").arg(Ada.UserId).toUtf8()}, .Times = 1});
+  const CoinPurchaseResult bought = Await(Wallet->TryCoinPurchaseAsync(Pack));
+  EXPECT_TRUE(bought.Failed);
+  EXPECT_EQ(Await(Wallet->TryAssetPurchaseAsync(cap)).Sale, Client::Outcome::Refused);
+
   Restart(Ada);
-  EXPECT_TRUE(QFile::exists(StoreFile() + ".damaged"));
+  const std::size_t reads = Cloud.Requests("GetWallet").size();
+  Context().EventBus().Fire(EventTypes::ScreenView, QString("StoreScreen"));
+  ASSERT_TRUE(Cloud.WaitForRequests("GetWallet", reads + 1));
+  EXPECT_EQ(Await(Wallet->TryAssetPurchaseAsync(cap)).Sale, Client::Outcome::Refused);
+  EXPECT_THAT(Cloud.Requests("StoreTransaction"), testing::IsEmpty());
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
+
+  Cloud.Restore("GetWallet");
+  EXPECT_EQ(Await(Wallet->TryAssetPurchaseAsync(cap)).Error, "");
+  EXPECT_EQ(Balance(), 500 + 320 - 120);
+  EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
+  EXPECT_EQ(PacksWaiting(), 0) << "confirmed to the store";
+}
+
+TEST_F(WalletServiceTest, DamagedFilesAreSetAside) {
+  const QString deposits = Platform::PersistentDataPath() + "/SentDeposits.json";
+  for (const QString& file : {StoreFile(), deposits}) Platform::WriteFile(file, R"([{"TransactionId": )");
+  Restart(Ada);
+  for (const QString& file : {StoreFile(), deposits}) EXPECT_TRUE(QFile::exists(file + ".damaged")) << qPrintable(file);
   EXPECT_TRUE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
+  EXPECT_EQ(Balance(), 820);
 }
 
 TEST_F(WalletServiceTest, AnItemCostsItsPriceOrYieldsTheBackendsWords) {

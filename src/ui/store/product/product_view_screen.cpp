@@ -214,7 +214,7 @@ Task<> ProductViewScreen::BuyCoins(CoinProduct pack) {
     ShowError(kServiceUnavailableMessage);
     // The deposit may have been made all the same: what is shown, and what the coin check uses, is the backend's.
     try {
-      balance_ = (co_await Context().WalletService().ReadBalanceAsync()).ToInt64();
+      balance_ = (co_await Context().WalletService().GetBalanceAsync()).ToInt64();
       buyCoinsWidget_->SetCoinAmount(*balance_);
     } catch (const std::exception& error) {
       balance_.reset();
