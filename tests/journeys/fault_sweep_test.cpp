@@ -11,15 +11,15 @@ struct Step {
   const char* Route;
   /// How many times a road without a fault sends it; a read is not counted, as a screen may read again.
   std::size_t Sent = 1;
-  /// What a lost answer adds. The sign-up and the confirmation are settled by sending them again, which the provider
-  /// refuses as made already. Any other change is settled by a read: a deposit by the wallet, read before it and after.
+  /// What a lost answer adds. The confirmation is settled by sending it again, which the provider refuses as made
+  /// already. Any other change is settled by a read: the sign-up by a password check, a deposit by the wallet.
   std::size_t SettledBySending = 0;
   /// The screen on which the road meets the request that is hit: its first one from there on.
   const char* From = "";
 };
 constexpr std::size_t kRead = 0;
 constexpr Step kSteps[] = {
-    {"SignUp", "Identity.SignUp", 1, 1},
+    {"SignUp", "Identity.SignUp"},
     {"ConfirmSignUp", "Identity.ConfirmSignUp", 1, 1},
     {"SignIn", "Identity.InitiateAuth", kRead},
     {"SetBirthday", "Identity.UpdateUserAttributes"},

@@ -245,7 +245,7 @@ TEST_P(ALostSignUpAnswer, IsTakenUpByTheNextTry) {
   EXPECT_EQ(Cloud.Requests("Identity.ResendConfirmationCode").size(), 1u);
   SendTheMailedCode(ScreenNames::BirthdayScreen);
   EXPECT_THAT(Cloud.Usernames(), ElementsAre(kEmail));
-  EXPECT_EQ(Cloud.Requests("Identity.SignUp").size(), 2u);
+  EXPECT_EQ(Cloud.Requests("Identity.SignUp").size(), 1u) << "the provider is asked, and the sign-up not sent again";
   EXPECT_FALSE(Log.Contains(kPassword));
 }
 

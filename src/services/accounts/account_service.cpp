@@ -81,6 +81,10 @@ AccountService::AccountService() : authClient_(Platform::Settings::Text("Identit
 
 Task<AccountService::MultiTypeResponse> AccountService::SignUp(QString username, QString password,
                                                                Identity::TextPairs attributes) {
+  // A sign-up whose outcome is unknown is settled by asking the provider, never by sending it again.
+  if (RepeatsLostSignUp(username, password)) {
+    if (std::optional<MultiTypeResponse> resumed = co_await ResumeLostSignUp(username, password)) co_return *resumed;
+  }
   const auto call = authClient_.SignUp(username, password, attributes);
   QString error;
   try {
@@ -90,10 +94,8 @@ Task<AccountService::MultiTypeResponse> AccountService::SignUp(QString username,
       lostSignUp_ = Attempt{username, DigestOf(password)};
     throw;
   }
+  lostSignUp_.reset();
   if (error.isEmpty()) co_return {static_cast<int>(call.Result()), ""};
-  if (IsRefusal<Identity::UsernameExistsException>(call) && RepeatsLostSignUp(username, password)) {
-    co_return co_await ResumeLostSignUp(username, password, error);
-  }
   co_return {0, error};
 }
 
@@ -106,18 +108,22 @@ bool AccountService::RepeatsLostSignUp(const QString& username, const QString& p
   return lostSignUp_ && lostSignUp_->Repeats(username, password);
 }
 
-// The account must also hold that password, so that a lost answer of one's own is no way to reach another person's
-// account. Anyone who holds it learns nothing here that a sign-in would not tell, and the code goes to the account's
-// own address.
-Task<AccountService::MultiTypeResponse> AccountService::ResumeLostSignUp(QString username, QString password,
-                                                                         QString refusal) {
-  if (co_await authClient_.CheckPassword(username, password) != Auth::PasswordCheck::Unconfirmed)
-    co_return {0, refusal};
+// The account must also hold that password and wait for its code, so that a lost answer of one's own is no way to
+// reach another person's account. Anyone who holds it learns nothing here that a sign-in would not tell, and the code
+// goes to the account's own address. A check that cannot tell fails, and the sign-up stays unknown.
+Task<std::optional<AccountService::MultiTypeResponse>> AccountService::ResumeLostSignUp(QString username,
+                                                                                        QString password) {
+  if (!co_await Shows(PasswordAwaitsCode(username, password))) co_return std::nullopt;
+  lostSignUp_.reset();
+  // The code of the lost answer may never have come, and the user goes on to the page that asks for it.
   const auto resend = authClient_.ResendConfirmationCode(username);
   const QString error = co_await AsText(resend, "Resend Confirmation Code Exception handled ");
-  if (error.isEmpty()) co_return {static_cast<int>(resend.Result()), ""};
-  // That is how the provider refuses an account that was confirmed in between, whose name simply exists.
-  co_return {0, IsRefusal<Identity::InvalidParameterException>(resend) ? refusal : error};
+  co_return MultiTypeResponse{error.isEmpty() ? static_cast<int>(resend.Result()) : 0, error};
+}
+
+Task<bool> AccountService::PasswordAwaitsCode(QString username, QString password) {
+  co_return co_await authClient_.CheckPassword(std::move(username), std::move(password)) ==
+      Auth::PasswordCheck::Unconfirmed;
 }
 
 Task<QString> AccountService::ConfirmSignUp(QString username, QString confcode) {

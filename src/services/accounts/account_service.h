@@ -90,7 +90,10 @@ class AccountService : public QObject {
   };
 
   bool RepeatsLostSignUp(const QString& username, const QString& password) const;
-  Task<MultiTypeResponse> ResumeLostSignUp(QString username, QString password, QString refusal);
+  /// The answer for the page when the lost sign-up was made; nothing when the provider shows that it was not.
+  Task<std::optional<MultiTypeResponse>> ResumeLostSignUp(QString username, QString password);
+  /// Whether the account has this password and waits for its confirmation code.
+  Task<bool> PasswordAwaitsCode(QString username, QString password);
   Task<bool> HoldsAttribute(QString name, QString value);
   Task<bool> PasswordHolds(QString username, QString password);
   /// Signs in, if the provider gives tokens for that password.

@@ -116,6 +116,30 @@ TEST_F(Accounts, AResetThatACheckCannotSettleStaysUnknown) {
   EXPECT_EQ(Cloud.Requests("Identity.ConfirmForgotPassword").size(), 3U * std::size(kChecks));
 }
 
+// A sign-up whose answer was lost is tried again by asking the provider first, never by sending it again: a check that
+// cannot tell fails the try, and the account found waiting for its code is taken up with a new code.
+TEST_F(Accounts, ALostSignUpIsSettledByAskingTheProvider) {
+  const QString kName = "dee@example.com";
+  const QString kSecret = "correct-horse-9";
+  Cloud.Break("Identity.SignUp", {.What = Fault::Kind::AnswerAfter, .Answer = {504, ""}, .Times = 1});
+  EXPECT_THAT(ErrorOf(accounts.SignUp(kName, kSecret, {{"email", kName}})).toStdString(),
+              testing::StartsWith("ServiceFailureException"));
+  Cloud.Break("Identity.InitiateAuth", {.Answer = {503, ""}});
+  EXPECT_THAT(ErrorOf(accounts.SignUp(kName, kSecret, {{"email", kName}})).toStdString(),
+              testing::StartsWith("ServiceFailureException"));
+  Cloud.Restore("Identity.InitiateAuth");
+  EXPECT_EQ(Await(accounts.SignUp(kName, kSecret, {{"email", kName}})).message, "");
+  EXPECT_EQ(Cloud.Requests("Identity.SignUp").size(), 1U);
+  EXPECT_EQ(Cloud.Requests("Identity.ResendConfirmationCode").size(), 1U);
+
+  // One that was not made is sent once more when the provider shows no such account.
+  Cloud.Break("Identity.SignUp", {.What = Fault::Kind::Drop, .Times = 1});
+  EXPECT_FALSE(ErrorOf(accounts.SignUp("eve@example.com", kSecret, {{"email", "eve@example.com"}})).isEmpty());
+  EXPECT_EQ(Await(accounts.SignUp("eve@example.com", kSecret, {{"email", "eve@example.com"}})).message, "");
+  EXPECT_EQ(Cloud.Requests("Identity.SignUp").size(), 3U);
+  EXPECT_THAT(Cloud.Usernames(), testing::Contains("eve@example.com"));
+}
+
 // Each password change, its first request hit once by each kind of answer, tried again as a user would until it reads
 // as made. It must end with the new password the account's, sent as often as the hit explains, and never read as made
 // while it was not. Each row is printed for the record.
