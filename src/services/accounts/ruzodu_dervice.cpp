@@ -45,19 +45,22 @@ Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::GetAvatarAsync() {
 }
 
 Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::CreateAvatarAsync(QString gender) {
+  co_return (co_await Create(std::move(gender))).Avatar;
+}
+
+Task<RuzoduDervice::Found> RuzoduDervice::Create(QString gender) {
   Avatar avatar{.Status = Avatar::StatusEnum::Visible, .DefType = Avatar::DefTypeEnum::Normal};
   ConvertFromStringToAvatarGender(gender, avatar);
   avatar.OwnerId = co_await Context().AccountService().GetUserId();
 
-  OptionalAvatar created;
-  lastFailure_ = nullptr;
+  Found created;
   try {
-    created = co_await avatarClient_.CreateAvatarAsync(avatar);
+    created.Avatar = co_await avatarClient_.CreateAvatarAsync(avatar);
   } catch (const Error& error) {
     LogError("CreateAvatarAsync : " + MessageOf(error));
-    lastFailure_ = std::current_exception();
+    created.Failure = std::current_exception();
   }
-  if (created) Announce(*created);
+  if (created.Avatar) Announce(*created.Avatar);
   co_return created;
 }
 
@@ -94,33 +97,35 @@ Task<bool> RuzoduDervice::HoldsDefinition(QString userId, Avatar avatar) {
 }
 
 Task<RuzoduDervice::OptionalAvatar> RuzoduDervice::GetOrCreateAvatarAsync(QString bodyType) {
+  co_return (co_await FindOrCreateAvatarAsync(std::move(bodyType))).Avatar;
+}
+
+Task<RuzoduDervice::Found> RuzoduDervice::FindOrCreateAvatarAsync(QString bodyType) {
   // Two calls side by side would both find none, and both create one.
   const auto turn = co_await getOrCreateTurns_.Turn();
-  OptionalAvatar avatar;
-  lastFailure_ = nullptr;
+  Found found;
   try {
-    avatar = co_await GetAvatarAsync();
+    found.Avatar = co_await GetAvatarAsync();
   } catch (const AvatarLookupError&) {
-    lastFailure_ = std::current_exception();
-    co_return std::nullopt;
+    co_return Found{.Failure = std::current_exception()};
   }
-  if (!avatar) avatar = co_await CreateAvatarAsync(bodyType);
-  if (!avatar && Client::OutcomeOf(lastFailure_) != Client::Outcome::Refused) {
+  if (!found.Avatar) found = co_await Create(bodyType);
+  if (!found.Avatar && Client::OutcomeOf(found.Failure) != Client::Outcome::Refused) {
     // Unless it was refused, the creation may have been made: the backend's list tells, and no second one is made
     // meanwhile. A success that brought no record back is looked up too.
     try {
-      avatar = co_await GetAvatarAsync();
+      found.Avatar = co_await GetAvatarAsync();
     } catch (const AvatarLookupError&) {
       // The creation's failure is the one to tell of, and the next try looks before it creates.
     }
-    if (avatar) lastFailure_ = nullptr;
+    if (found.Avatar) found.Failure = nullptr;
   }
-  if (avatar) {
-    Announce(*avatar);
+  if (found.Avatar) {
+    Announce(*found.Avatar);
   } else {
     LogInfo("Error creating Avatar");
   }
-  co_return avatar;
+  co_return found;
 }
 
 void RuzoduDervice::ConvertFromStringToAvatarGender(const QString& gender, Avatar& avatar) {

@@ -36,11 +36,18 @@ class RuzoduDervice : public QObject {
   /// Writes the record back. Done when the backend took it: when its answer is lost, the record is read back to tell,
   /// and the outcome stays unknown unless it shows the definition. Without an avatar nothing is sent, which is refused.
   Task<Write> UpdateAvatarAsync(OptionalAvatar avatar);
+  /// What a lookup or creation found.
+  struct Found {
+    OptionalAvatar Avatar;  ///< Empty when the lookup or the creation failed.
+    /// Why it is empty, for a screen to word, where an error said so; else null.
+    std::exception_ptr Failure;
+  };
+
   /// Empty when the lookup or the creation failed. A creation whose outcome is unknown is looked up before anything
   /// else is done, and one that was made is taken.
   Task<OptionalAvatar> GetOrCreateAvatarAsync(QString bodyType);
-  /// Why the latest lookup or creation that came back empty failed, where an error said so; else null.
-  const std::exception_ptr& LastFailure() const { return lastFailure_; }
+  /// The same, with the failure that left it empty.
+  Task<Found> FindOrCreateAvatarAsync(QString bodyType);
 
   /// Any text but exactly "female" and "male" is `Nonbinary`.
   static void ConvertFromStringToAvatarGender(const QString& gender, Model::Avatar& avatar);
@@ -50,10 +57,10 @@ class RuzoduDervice : public QObject {
  private:
   /// Whether the backend holds the avatar under its id with its definition. False when it cannot be asked.
   Task<bool> HoldsDefinition(QString userId, Model::Avatar avatar);
+  Task<Found> Create(QString gender);
 
   Api::AvatarApi avatarClient_;
   TaskQueue getOrCreateTurns_;
-  std::exception_ptr lastFailure_;
 };
 
 }  // namespace Kivos::Services

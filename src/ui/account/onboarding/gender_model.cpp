@@ -49,9 +49,8 @@ Task<> GenderModel::OnGenderSelected(QString gender) {
 }
 
 Task<Models::AvatarDefinitionPtr> GenderModel::SetUserAvatar(QString gender) {
-  auto avatar = co_await Context().RuzoduDervice().GetOrCreateAvatarAsync(gender);
-  if (!avatar)
-    ThrowWithCause(Context().RuzoduDervice().LastFailure(), "The user's avatar could be neither found nor created");
+  auto [avatar, failure] = co_await Context().RuzoduDervice().FindOrCreateAvatarAsync(gender);
+  if (!avatar) ThrowWithCause(failure, "The user's avatar could be neither found nor created");
 
   if (const QString stored = avatar->Definition.value_or(""); !stored.isEmpty()) {
     const Models::AvatarDefinitionPtr definition = ReadStoredDefinition(stored);
