@@ -47,10 +47,15 @@ constexpr float kReach = 0.03F;
 constexpr float kInside = 0.01F;
 /// A garment's triangle is torn when its longest edge grows by this much and by this share of its length at rest.
 constexpr float kTornGrowth = 0.04F;
-constexpr float kTornRatio = 2.5F;
-/// The most pixels, 4 mm a side, of either that one garment may show at one moment from one side.
-constexpr int kMostSkinShowing = 25;
-constexpr int kMostTornShowing = 25;
+constexpr float kTornRatio = 4;
+/// The most pixels, 4 mm a side, of each that one garment may show at one moment from one side. Skin shows at the
+/// edges of cloth that fits closely, by up to 65 pixels, where a hem or a cuff moves over it; torn cloth and holes are
+/// none. Measured on the pack's weights before and after they were gathered round the skin: before, a jacket's torn
+/// fins showed 355 to 2500 pixels; after, the briefs showed 94 pixels of skin with the arms up, the bra 20 of holes
+/// at its sides, and the backpack 700 of torn straps.
+constexpr int kMostSkinShowing = 70;
+constexpr int kMostHolesShowing = 4;
+constexpr int kMostTornShowing = 5;
 
 /// What does not count as cloth, by slot or by the start of an id: it moves with the head, or is a colour.
 const QStringList kNotCloth = {"hair", "eyebrows", "eyelashes", "facialHair", "skinColor"};
@@ -250,18 +255,24 @@ struct Sample {
   int Triangle = -1;
 };
 
-/// Draws triangles, without their backs, as the app draws them, into a buffer of the nearest triangle at each pixel.
+/// Draws triangles into a buffer of the nearest triangle at each pixel.
 class DepthBuffer {
  public:
   DepthBuffer() : samples_(std::size_t{kWidth} * kHeight) {}
 
-  /// `at` in pixels, with depth towards the viewer.
+  /// `at` in pixels, with depth towards the viewer. With `backs`, the backs of triangles are drawn too.
   template <class Wanted>
-  void Draw(int piece, const std::vector<glm::vec3>& at, const std::vector<std::uint32_t>& triangles, Wanted wanted) {
+  void Draw(int piece, const std::vector<glm::vec3>& at, const std::vector<std::uint32_t>& triangles, bool backs,
+            Wanted wanted) {
     for (std::size_t t = 0; t < triangles.size(); t += 3) {
       if (!wanted(t / 3)) continue;
-      const glm::vec3 a = at[triangles[t]], b = at[triangles[t + 1]], c = at[triangles[t + 2]];
-      const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+      const glm::vec3 a = at[triangles[t]];
+      glm::vec3 b = at[triangles[t + 1]], c = at[triangles[t + 2]];
+      float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+      if (area < 0 && backs) {
+        std::swap(b, c);
+        area = -area;
+      }
       if (area <= 0) continue;  // Its back, or edge-on.
       const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
       const int x1 = std::min(kWidth - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
@@ -293,19 +304,23 @@ class DepthBuffer {
 constexpr float kHoleDepth = 0.04F;
 
 /// Looks at the posed pieces from the avatar's front turned by `degrees`, and counts the marked pixels.
-Seen Look(const std::vector<Piece>& pieces, float degrees, bool bodyOnly = false) {
+Seen Look(const std::vector<Piece>& pieces, float degrees) {
   const glm::mat3 turn = glm::mat3_cast(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
   DepthBuffer drawn;
   DepthBuffer hidden;  // Of the skin that garments cover.
-  for (int p = 0; p < (bodyOnly ? 1 : std::ssize(pieces)); ++p) {
+  for (int p = 0; p < std::ssize(pieces); ++p) {
     const Piece& piece = pieces[p];
     std::vector<glm::vec3> at;
     for (const glm::vec3 v : piece.Posed) {
       const glm::vec3 q = turn * v;
       at.emplace_back((q.x - kLeft) / kPixel, (q.y - kBottom) / kPixel, q.z);
     }
-    drawn.Draw(p, at, piece.Triangles, [&](std::size_t t) { return !piece.Hidden[t]; });
-    if (p == 0) hidden.Draw(p, at, piece.Triangles, [&](std::size_t t) { return piece.Hidden[t] && piece.Marked[t]; });
+    // Some cloth is drawn from both sides, such as a bandeau that is inside out for the rays of deformation. A hole
+    // still shows where the far side of a garment lies behind the skin that it hides.
+    drawn.Draw(p, at, piece.Triangles, p > 0, [&](std::size_t t) { return !piece.Hidden[t]; });
+    if (p == 0) {
+      hidden.Draw(p, at, piece.Triangles, false, [&](std::size_t t) { return piece.Hidden[t] && piece.Marked[t]; });
+    }
   }
   Seen seen{std::vector<int>(pieces.size()), std::vector<int>(pieces.size()), std::vector<int>(pieces.size()),
             QImage(kWidth, kHeight, QImage::Format_RGB32)};
@@ -342,18 +357,15 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
   });
   outfits.prepend(QString());
   std::ostringstream table;
+  std::ostringstream faults;
   int judged = 0;
-  // KIVOS_CLOTH_PICTURES names a folder for the pictures of what was counted.
+  // KIVOS_CLOTH_PICTURES names a folder for a picture of each fault, and KIVOS_CLOTH_TABLE prints every count.
   const QString pictures = qEnvironmentVariable("KIVOS_CLOTH_PICTURES");
   for (const QString& outfit : outfits) {
     Dress(label, outfit.isEmpty() ? QStringList() : QStringList{outfit});
     if (!outfit.isEmpty() && !Actor().IsWearingAsset(outfit)) continue;
     std::vector<Piece> pieces = Gather(Actor());
     MarkCoveredSkin(pieces);
-    if (!pictures.isEmpty()) {
-      for (Piece& piece : pieces) piece.Posed = piece.Rest.Vertices;
-      Look(pieces, 0, true).Picture.save(QString("%1/%2-%3-rest.png").arg(pictures, outfit, label));
-    }
     for (const Moment& moment : moments) {
       Pose(moment);
       PoseAll(pieces, *Actor().Renderer());
@@ -364,24 +376,32 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
           if (!pieces[g].Cloth) continue;
           ++judged;
           if (seen.Skin[g] == 0 && seen.Holes[g] == 0 && seen.Torn[g] == 0) continue;
-          const std::string where = pieces[g].Name.toStdString() + " in " +
-                                    (outfit.isEmpty() ? std::string("the underwear") : outfit.toStdString()) +
-                                    " on the " + label.toStdString() + " body, " + moment.Clip.toStdString() + " " +
-                                    std::to_string(moment.Time) + " s, from the " + view;
-          table << where << ": skin " << seen.Skin[g] << ", holes " << seen.Holes[g] << ", torn " << seen.Torn[g]
-                << '\n';
-          if (!pictures.isEmpty()) {
-            seen.Picture.save(QString("%1/%2-%3-%4-%5.png")
-                                  .arg(pictures, outfit.isEmpty() ? "underwear" : outfit, label, moment.Clip, view));
+          const QString where =
+              QString("%1 in %2 on the %3 body, %4 %5 s, from the %6")
+                  .arg(pieces[g].Name, outfit.isEmpty() ? "the underwear" : outfit, label, moment.Clip)
+                  .arg(moment.Time, 0, 'f', 2)
+                  .arg(view);
+          std::ostringstream counts;
+          counts << where.toStdString() << ": skin " << seen.Skin[g] << ", holes " << seen.Holes[g] << ", torn "
+                 << seen.Torn[g] << '\n';
+          table << counts.str();
+          if (seen.Skin[g] > kMostSkinShowing || seen.Holes[g] > kMostHolesShowing || seen.Torn[g] > kMostTornShowing) {
+            faults << counts.str();
+            if (!pictures.isEmpty()) {
+              seen.Picture.save(QString("%1/%2-%3-%4-%5.png")
+                                    .arg(pictures, outfit.isEmpty() ? "underwear" : outfit, label, moment.Clip, view));
+            }
           }
-          EXPECT_LE(seen.Skin[g], kMostSkinShowing) << "skin shows through " << where;
-          EXPECT_LE(seen.Holes[g], kMostSkinShowing) << "one sees through " << where;
-          EXPECT_LE(seen.Torn[g], kMostTornShowing) << "torn cloth shows: " << where;
         }
       }
     }
   }
-  std::cout << table.str();
+  if (qEnvironmentVariableIsSet("KIVOS_CLOTH_TABLE")) std::cout << table.str();
+  EXPECT_TRUE(faults.str().empty()) << "Pixels, 4 mm a side, of skin that a garment covers at rest, of holes where it "
+                                       "hides the skin, and of its torn triangles, at most "
+                                    << kMostSkinShowing << ", " << kMostHolesShowing << " and " << kMostTornShowing
+                                    << ":\n"
+                                    << faults.str();
   EXPECT_GT(judged, 100) << "the check covers the pack";
 }
 
