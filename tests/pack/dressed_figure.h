@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QScopeGuard>
 #include <memory>
 #include <vector>
 
@@ -46,11 +47,18 @@ class DressedFigure : public Testing::ContextTest, protected Testing::DressingRo
   /// The body type's default avatar with `clothes` on as well, through the wardrobe rules. With `underwear` false, the
   /// rule that keeps the body's own underwear on is left out, so that a garment is seen over the bare skin.
   static void Dress(const QString& label, const QStringList& clothes, bool underwear = true) {
-    WardrobeRules& rules = Context().WardrobeConflictResolver();
-    if (!underwear) {
-      std::erase_if(rules.ActiveRules(),
-                    [](const auto& rule) { return rule->Name() == "KivoWearingUnderwearValidationRule"; });
+    auto& rules = Context().WardrobeConflictResolver().ActiveRules();
+    const auto rule = std::ranges::find(rules, QString("KivoWearingUnderwearValidationRule"),
+                                        [](const auto& each) { return each->Name(); });
+    const auto place = rule - rules.begin();
+    std::unique_ptr<Avatars::IRule> leftOut;
+    if (!underwear && rule != rules.end()) {
+      leftOut = std::move(*rule);
+      rules.erase(rule);
     }
+    const auto restore = qScopeGuard([&] {
+      if (leftOut) rules.insert(rules.begin() + place, std::move(leftOut));
+    });
     const auto definition = Manager().GetDefaultKivoForBodyType(label);
     QStringList worn = clothes;
     for (const QString& id : *definition->Clothes) {
@@ -58,7 +66,6 @@ class DressedFigure : public Testing::ContextTest, protected Testing::DressingRo
     }
     definition->Clothes = Models::MakeClothes(worn);
     Testing::Await(Manager().LoadAvatarDefinition(definition, false, true));
-    if (!underwear) rules.ConstructActiveRulesList();
   }
 
   /// Holds the avatar still at the moment, until the next call.
@@ -74,8 +81,6 @@ class DressedFigure : public Testing::ContextTest, protected Testing::DressingRo
   }
 
  private:
-  using WardrobeRules = Avatars::WardrobeConflictResolver;
-
   std::unique_ptr<Engine::AnimationGraph> graph_;
 };
 
