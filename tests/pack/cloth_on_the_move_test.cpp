@@ -48,12 +48,12 @@ constexpr float kInside = 0.01F;
 /// A garment's triangle is torn when its longest edge grows by this much and by this share of its length at rest.
 constexpr float kTornGrowth = 0.04F;
 constexpr float kTornRatio = 4;
-/// The most pixels, 4 mm a side, of each that one garment may show at one moment from one side. Skin shows at the
-/// edges of cloth that fits closely, by up to 65 pixels, where a hem or a cuff moves over it; torn cloth and holes are
-/// none. Measured on the pack's weights before and after they were gathered round the skin: before, a jacket's torn
-/// fins showed 355 to 2500 pixels; after, the briefs showed 94 pixels of skin with the arms up, the bra 20 of holes
-/// at its sides, and the backpack 700 of torn straps.
-constexpr int kMostSkinShowing = 70;
+/// The most pixels, 4 mm a side, of each that one garment may show at one moment from one side. Measured on the
+/// pack's weights before they were gathered round the skin, where the underwear was clean: skin poked through by 18
+/// pixels at most, at the edges of close cloth, and there were no holes; the torn fins of jackets and hoodies showed
+/// 170 to 2500 pixels. After: the briefs showed 92 pixels of skin with the arms up, the bra 20 of holes at its sides,
+/// the backpack 700 of torn straps and the varsity 107 at the armpit.
+constexpr int kMostSkinShowing = 20;
 constexpr int kMostHolesShowing = 4;
 constexpr int kMostTornShowing = 5;
 
@@ -300,6 +300,9 @@ class DepthBuffer {
   std::vector<Sample> samples_;
 };
 
+/// Skin that the app draws counts where it pokes through cloth: where the cloth lies just behind it, and not where a
+/// hem has moved off it, which leaves the far side of the garment, or nothing, behind.
+constexpr float kPoke = 0.01F;
 /// Skin that a garment hides counts as seen through a hole where it lies this far in front of what is drawn.
 constexpr float kHoleDepth = 0.04F;
 
@@ -308,6 +311,7 @@ Seen Look(const std::vector<Piece>& pieces, float degrees) {
   const glm::mat3 turn = glm::mat3_cast(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
   DepthBuffer drawn;
   DepthBuffer hidden;  // Of the skin that garments cover.
+  DepthBuffer cloth;
   for (int p = 0; p < std::ssize(pieces); ++p) {
     const Piece& piece = pieces[p];
     std::vector<glm::vec3> at;
@@ -318,6 +322,7 @@ Seen Look(const std::vector<Piece>& pieces, float degrees) {
     // Some cloth is drawn from both sides, such as a bandeau that is inside out for the rays of deformation. A hole
     // still shows where the far side of a garment lies behind the skin that it hides.
     drawn.Draw(p, at, piece.Triangles, p > 0, [&](std::size_t t) { return !piece.Hidden[t]; });
+    if (p > 0 && piece.Cloth) cloth.Draw(p, at, piece.Triangles, true, [&](std::size_t t) { return !piece.Hidden[t]; });
     if (p == 0) {
       hidden.Draw(p, at, piece.Triangles, false, [&](std::size_t t) { return piece.Hidden[t] && piece.Marked[t]; });
     }
@@ -328,8 +333,9 @@ Seen Look(const std::vector<Piece>& pieces, float degrees) {
   for (std::size_t i = 0; i < drawn.Samples().size(); ++i) {
     const Sample& front = drawn.Samples()[i];
     const Sample& skin = hidden.Samples()[i];
+    const Sample& behind = cloth.Samples()[i];
     QRgb colour = front.Piece < 0 ? 0xffffff : front.Piece == 0 ? 0xb0a8a0 : 0xd8e0c8 - 0x101010 * (front.Piece % 4);
-    if (front.Piece == 0 && pieces[0].Marked[front.Triangle]) {
+    if (front.Piece == 0 && pieces[0].Marked[front.Triangle] && behind.Depth > front.Depth - kPoke) {
       ++seen.Skin[pieces[0].Under[front.Triangle]];
       colour = 0xe01010;
     } else if (skin.Piece == 0 && skin.Depth > front.Depth + kHoleDepth) {
@@ -358,6 +364,7 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
   outfits.prepend(QString());
   std::ostringstream table;
   std::ostringstream faults;
+  QHash<QString, bool> told;
   int judged = 0;
   // KIVOS_CLOTH_PICTURES names a folder for a picture of each fault, and KIVOS_CLOTH_TABLE prints every count.
   const QString pictures = qEnvironmentVariable("KIVOS_CLOTH_PICTURES");
@@ -385,6 +392,13 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
           counts << where.toStdString() << ": skin " << seen.Skin[g] << ", holes " << seen.Holes[g] << ", torn "
                  << seen.Torn[g] << '\n';
           table << counts.str();
+          // What the underwear shows under most outfits is told once.
+          const QString fault = QString("%1 %2 %3 %4 %5 %6")
+                                    .arg(pieces[g].Name, moment.Clip, view)
+                                    .arg(seen.Skin[g])
+                                    .arg(seen.Holes[g])
+                                    .arg(seen.Torn[g]);
+          if (std::exchange(told[fault], true)) continue;
           if (seen.Skin[g] > kMostSkinShowing || seen.Holes[g] > kMostHolesShowing || seen.Torn[g] > kMostTornShowing) {
             faults << counts.str();
             if (!pictures.isEmpty()) {
