@@ -25,7 +25,7 @@ namespace {
 #endif
 #endif
 #ifdef KIVOS_CLOTH_SANITIZED
-// Under a sanitizer every pixel costs many times as much: the front and a side still see both kinds of fault.
+// Under a sanitizer every pixel costs many times as much: the front and a side still see every kind of fault.
 constexpr std::array kViews = {std::pair{0.0F, "front"}, std::pair{90.0F, "left"}};
 #else
 constexpr std::array kViews = {std::pair{0.0F, "front"}, std::pair{90.0F, "left"}, std::pair{180.0F, "back"},
