@@ -20,12 +20,14 @@ namespace Kivos::Testing {
 /// an event bus, and a program that links the avatar layer.
 class DressingRoom {
  public:
-  DressingRoom() {
+  /// Dresses from the pack in `packDir`: the one that this build made, or another, such as one built at another
+  /// revision.
+  explicit DressingRoom(const QString& packDir = KIVOS_PACK_DIR) {
     Engine::BundleSystem::ResetInstance();
     Context().Install<Content::ICatalogSyncService, Content::CatalogSyncService>().SetContentDeliveryMethod(
-        QUrl::fromLocalFile(KIVOS_PACK_DIR "/catalog.json").toString());
+        QUrl::fromLocalFile(packDir + "/catalog.json").toString());
     auto& assets = Context().Install<Content::AssetManager>(Context().Install<Content::AssetService>());
-    assets.SetAssetIndex(Json::FromFieldJson<Models::AssetIndex>(Platform::ReadFile(KIVOS_PACK_DIR "/index.json")));
+    assets.SetAssetIndex(Json::FromFieldJson<Models::AssetIndex>(Platform::ReadFile(packDir + "/index.json")));
     Await(assets.InitializeContentConfiguration());
     for (const char* label : {Avatars::kFemaleRace, Avatars::kMaleRace})
       assets.LoadResourceLocationsFromIndexServer(label);

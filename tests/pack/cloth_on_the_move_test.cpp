@@ -1,0 +1,426 @@
+// What a user sees of cloth as the avatar moves: the pack's garments, deformed and skinned as the app does it, drawn
+// with the id of each triangle from several sides.
+
+#include <QHash>
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "avatar/wardrobe/deformation/asset_mesh.h"
+#include "avatar/wardrobe/deformation/caching_collision_system.h"
+#include "dressed_figure.h"
+#include "engine/character/character.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/raycast.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace Kivos::Pack {
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KIVOS_CLOTH_SANITIZED 1
+#endif
+#endif
+#ifdef KIVOS_CLOTH_SANITIZED
+// Under a sanitizer every pixel costs many times as much: the front and a side still see every kind of fault.
+constexpr std::array kViews = {std::pair{0.0F, "front"}, std::pair{90.0F, "left"}};
+#else
+constexpr std::array kViews = {std::pair{0.0F, "front"}, std::pair{90.0F, "left"}, std::pair{180.0F, "back"},
+                               std::pair{270.0F, "right"}};
+#endif
+
+/// The side of a pixel, in metres, and the box that the views see, which holds the figure with its arms up.
+constexpr float kPixel = 0.004F;
+constexpr float kLeft = -0.95F;
+constexpr float kBottom = -0.1F;
+constexpr int kWidth = 475;
+constexpr int kHeight = 575;
+
+/// Skin that the app draws is covered at rest where a ray along its normal meets a garment within this, out or in.
+/// That skin lies at the edges of garments, where they fit closely; any further, and a ray from the inside of the arm
+/// meets the side of a top.
+constexpr float kReach = 0.03F;
+/// Skin that the app draws counts only as far from the edge of the cloth over it as this, since a hem moves over it.
+constexpr float kInside = 0.01F;
+/// A garment's triangle is torn when its longest edge grows by this much and by this share of its length at rest.
+constexpr float kTornGrowth = 0.04F;
+constexpr float kTornRatio = 4;
+/// The most pixels, 4 mm a side, of each that one garment may show at one moment from one side. Measured on the
+/// pack's weights before they were gathered round the skin, where the underwear was clean: skin poked through by 18
+/// pixels at most, at the edges of close cloth, and there were no holes; the torn fins of jackets and hoodies showed
+/// 170 to 2500 pixels. After: the briefs showed 92 pixels of skin with the arms up, the bra 20 of holes at its sides,
+/// the backpack 700 of torn straps and the varsity 107 at the armpit.
+constexpr int kMostSkinShowing = 20;
+constexpr int kMostHolesShowing = 4;
+constexpr int kMostTornShowing = 5;
+
+/// What does not count as cloth, by slot or by the start of an id: it moves with the head, or is a colour.
+const QStringList kNotCloth = {"hair", "eyebrows", "eyelashes", "facialHair", "skinColor"};
+
+bool IsCloth(const QString& slot) {
+  return !kNotCloth.contains(slot);
+}
+
+/// One mesh of the scene in the avatar's model space, at rest and posed.
+struct Piece {
+  QString Name;        ///< The wearable's id, or empty for the body.
+  bool Cloth = false;  ///< Judged; hair, for one, is not, but it hides what is under it all the same.
+  Engine::Mesh Rest;
+  std::vector<std::uint32_t> Triangles;  ///< Those that are drawn.
+  std::vector<bool> Hidden;              ///< By triangle: left out of the avatar's mesh, as under a garment.
+  std::vector<glm::vec3> Posed;
+  std::vector<bool> Marked;  ///< By triangle: of the body, skin covered at rest; of a garment, torn.
+  std::vector<int> Under;    ///< By triangle of the body: the garment that covers it, or -1.
+};
+
+/// The drawn sub-meshes of those of the character's mesh slots that hold the assets, with the triangles that their
+/// hide masks leave out, as one skinned mesh.
+Piece Merge(QString name, const std::vector<Engine::SlotData>& worn, const std::vector<Engine::SlotData>& assets) {
+  Piece piece{.Name = std::move(name)};
+  Engine::Mesh& mesh = piece.Rest;
+  for (const Engine::SlotData& slot : worn) {
+    const Engine::Mesh& part = slot.Asset->MeshData;
+    if (!part.IsSkinned() || std::ranges::none_of(assets, [&](const auto& s) { return s.Asset == slot.Asset; }))
+      continue;
+    const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
+    // Each part has bones of its own: they are gathered by name.
+    for (std::size_t i = 0; i < part.Vertices.size(); ++i) {
+      mesh.Vertices.push_back(part.Vertices[i]);
+      mesh.Normals.push_back(part.Normals.empty() ? glm::vec3(0) : part.Normals[i]);
+      glm::u16vec4 joints;
+      for (int k = 0; k < 4; ++k) {
+        const QString& bone = part.BoneNames.at(part.BoneIndices[i][k]);
+        auto found = std::ranges::find(mesh.BoneNames, bone);
+        if (found == mesh.BoneNames.end()) {
+          mesh.BoneNames.push_back(bone);
+          mesh.BindPoses.push_back(part.BindPoses.at(part.BoneIndices[i][k]));
+          found = std::prev(mesh.BoneNames.end());
+        }
+        joints[k] = static_cast<std::uint16_t>(found - mesh.BoneNames.begin());
+      }
+      mesh.BoneIndices.push_back(joints);
+      mesh.BoneWeights.push_back(part.BoneWeights[i]);
+    }
+    const auto& drawn = part.SubMeshes.at(static_cast<std::size_t>(slot.Asset->SubMeshIndex)).Triangles;
+    for (std::size_t corner = 0; corner < drawn.size(); ++corner) {
+      piece.Triangles.push_back(first + drawn[corner]);
+      const std::size_t triangle = corner / 3;
+      if (corner % 3 == 0) piece.Hidden.push_back(triangle < slot.HideMask.size() && slot.HideMask[triangle]);
+    }
+  }
+  mesh.SubMeshes.push_back({piece.Triangles});
+  if (std::ranges::all_of(mesh.Normals, [](glm::vec3 n) { return n == glm::vec3(0); })) mesh.RecalculateNormals();
+  return piece;
+}
+
+/// The body, and every garment as deformation leaves it, each as the avatar's mesh has it.
+std::vector<Piece> Gather(Avatars::UmaKivoActor& actor) {
+  const std::vector<Engine::SlotData>& worn = actor.Avatar().Data().Recipe.Slots;
+  std::vector<Piece> pieces;
+  pieces.push_back(Merge({}, worn, Engine::Unpack(*actor.ActiveRace()->BaseRecipe)));
+  // The garments as the collision system of builds leaves them during the combine.
+  Avatars::CachingCollisionSystem collisions(Context().UmaMap());
+  collisions.Resolve(actor.Avatar().Data());
+  for (const Models::AssetContainerPtr& container : actor.GetCurrentWardrobeContainers()) {
+    if (!container->Recipe) continue;
+    pieces.push_back(Merge(container->assetId, worn, Engine::Unpack(*container->Recipe)));
+    pieces.back().Cloth = IsCloth(container->Slot());
+  }
+  collisions.Reset(actor.Avatar().Data());
+  return pieces;
+}
+
+/// Moves every piece as the avatar's bones pose it now.
+void PoseAll(std::vector<Piece>& pieces, const Engine::SkinnedMeshRenderer& renderer) {
+  QHash<QString, glm::mat4> bones;
+  const std::vector<Engine::Transform*> transforms = renderer.Bones();
+  for (std::size_t i = 0; i < transforms.size(); ++i) {
+    if (transforms[i]) bones.insert(renderer.SharedMesh()->BoneNames.at(i), transforms[i]->LocalToWorld());
+  }
+  const glm::mat4 toModel = renderer.Transform().WorldToLocal();
+  for (Piece& piece : pieces) {
+    std::vector<glm::mat4> skin;
+    for (std::size_t b = 0; b < piece.Rest.BoneNames.size(); ++b) {
+      const auto bone = bones.find(piece.Rest.BoneNames[b]);
+      skin.push_back(bone == bones.end() ? glm::mat4(1) : toModel * *bone * piece.Rest.BindPoses[b]);
+    }
+    piece.Posed.resize(piece.Rest.Vertices.size());
+    for (std::size_t i = 0; i < piece.Rest.Vertices.size(); ++i) {
+      glm::mat4 move(0);
+      for (int k = 0; k < 4; ++k) move += piece.Rest.BoneWeights[i][k] * skin.at(piece.Rest.BoneIndices[i][k]);
+      piece.Posed[i] = glm::vec3(move * glm::vec4(piece.Rest.Vertices[i], 1));
+    }
+  }
+}
+
+/// Marks the body's triangles that the garments cover at rest, well inside their edges.
+void MarkCoveredSkin(std::vector<Piece>& pieces) {
+  Piece& body = pieces.front();
+  std::vector<std::unique_ptr<Avatars::AssetMesh>> colliders;
+  for (std::size_t g = 1; g < pieces.size(); ++g) {
+    colliders.push_back(
+        std::make_unique<Avatars::AssetMesh>(pieces[g].Name, std::make_shared<Engine::Mesh>(pieces[g].Rest)));
+    colliders.back()->SetActive(true);
+  }
+  // Only the front of a triangle stops a ray, so one ray goes out from the skin, for cloth with an inside, and one
+  // comes in to it, for a single sheet.
+  const std::vector<glm::vec3>& at = body.Rest.Vertices;
+  std::vector<Engine::RaycastCommand> rays;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const glm::vec3 normal = glm::normalize(body.Rest.Normals[i]);
+    rays.push_back({at[i] + 0.002F * normal, normal, kReach});
+    rays.push_back({at[i] + kReach * normal, -normal, kReach - 0.002F});
+  }
+  const std::vector<Engine::RaycastHit> hits = Engine::RaycastBatch(rays);
+  std::vector<int> under(at.size(), -1);
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    if (hits[i].Collider == nullptr) continue;
+    for (std::size_t g = 0; g < colliders.size(); ++g) {
+      if (&hits[i].Collider->Object() == &colliders[g]->ModelTransform().Object())
+        under[i / 2] = static_cast<int>(g + 1);
+    }
+  }
+  // A vertex is well inside when every vertex of the body near it is covered too.
+  const auto cell = [](glm::ivec3 c) { return (qint64(c.x) << 42) + (qint64(c.y) << 21) + c.z; };
+  const auto cellOf = [](glm::vec3 p) { return glm::ivec3(glm::floor(p / kInside)) + (1 << 19); };
+  QHash<qint64, std::vector<std::uint32_t>> grid;
+  for (std::uint32_t i = 0; i < at.size(); ++i) grid[cell(cellOf(at[i]))].push_back(i);
+  std::vector<int> inside(at.size(), -1);
+  for (std::uint32_t i = 0; i < at.size(); ++i) {
+    if (under[i] < 0) continue;
+    const glm::ivec3 c = cellOf(at[i]);
+    bool deep = true;
+    for (int dx = -1; dx <= 1 && deep; ++dx) {
+      for (int dy = -1; dy <= 1 && deep; ++dy) {
+        for (int dz = -1; dz <= 1 && deep; ++dz) {
+          for (const std::uint32_t j : grid.value(cell(c + glm::ivec3(dx, dy, dz)))) {
+            if (under[j] < 0 && glm::distance(at[i], at[j]) < kInside) deep = false;
+          }
+        }
+      }
+    }
+    if (deep) inside[i] = under[i];
+  }
+  const std::vector<std::uint32_t>& triangles = body.Triangles;
+  body.Marked.assign(triangles.size() / 3, false);
+  body.Under.assign(triangles.size() / 3, -1);
+  for (std::size_t t = 0; t < triangles.size(); t += 3) {
+    const std::uint32_t* corners = &triangles[t];
+    if (body.Hidden[t / 3]) {
+      // The garments' hide masks say what they cover; a ray from a corner says which.
+      body.Marked[t / 3] = true;
+      body.Under[t / 3] = std::max({under[corners[0]], under[corners[1]], under[corners[2]], 1});
+    } else if (inside[corners[0]] >= 0 && inside[corners[1]] >= 0 && inside[corners[2]] >= 0) {
+      body.Marked[t / 3] = true;
+      body.Under[t / 3] = inside[corners[0]];
+    }
+  }
+}
+
+float LongestEdge(const std::vector<glm::vec3>& at, const std::uint32_t* triangle) {
+  float longest = 0;
+  for (int k = 0; k < 3; ++k) longest = std::max(longest, glm::distance(at[triangle[k]], at[triangle[(k + 1) % 3]]));
+  return longest;
+}
+
+/// Marks the garments' triangles that the pose stretches into tears.
+void MarkTorn(std::vector<Piece>& pieces) {
+  for (std::size_t g = 1; g < pieces.size(); ++g) {
+    Piece& piece = pieces[g];
+    const std::vector<std::uint32_t>& triangles = piece.Triangles;
+    piece.Marked.assign(triangles.size() / 3, false);
+    for (std::size_t t = 0; t < triangles.size(); t += 3) {
+      const float rest = LongestEdge(piece.Rest.Vertices, &triangles[t]);
+      const float posed = LongestEdge(piece.Posed, &triangles[t]);
+      piece.Marked[t / 3] = posed - rest > kTornGrowth && posed > kTornRatio * rest;
+    }
+  }
+}
+
+/// What one view shows of marked triangles: for each piece, the pixels.
+struct Seen {
+  std::vector<int> Skin;   ///< By garment: the pixels of the skin that it covered at rest.
+  std::vector<int> Holes;  ///< By garment: where the skin that it hides would stand in front of what is drawn.
+  std::vector<int> Torn;   ///< By garment: the pixels of its torn triangles.
+  QImage Picture;          ///< Skin grey, cloth pale, and in colour what counts: skin red, holes black, tears blue.
+};
+
+/// The nearest of the triangles drawn into a pixel.
+struct Sample {
+  float Depth = -INFINITY;
+  int Piece = -1;
+  int Triangle = -1;
+};
+
+/// Draws triangles into a buffer of the nearest triangle at each pixel.
+class DepthBuffer {
+ public:
+  DepthBuffer() : samples_(std::size_t{kWidth} * kHeight) {}
+
+  /// `at` in pixels, with depth towards the viewer. With `backs`, the backs of triangles are drawn too.
+  template <class Wanted>
+  void Draw(int piece, const std::vector<glm::vec3>& at, const std::vector<std::uint32_t>& triangles, bool backs,
+            Wanted wanted) {
+    for (std::size_t t = 0; t < triangles.size(); t += 3) {
+      if (!wanted(t / 3)) continue;
+      const glm::vec3 a = at[triangles[t]];
+      glm::vec3 b = at[triangles[t + 1]], c = at[triangles[t + 2]];
+      float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+      if (area < 0 && backs) {
+        std::swap(b, c);
+        area = -area;
+      }
+      if (area <= 0) continue;  // Its back, or edge-on.
+      const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+      const int x1 = std::min(kWidth - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+      const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+      const int y1 = std::min(kHeight - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+          const float px = static_cast<float>(x) + 0.5F;
+          const float py = static_cast<float>(y) + 0.5F;
+          const float wa = (b.x - px) * (c.y - py) - (c.x - px) * (b.y - py);
+          const float wb = (c.x - px) * (a.y - py) - (a.x - px) * (c.y - py);
+          const float wc = area - wa - wb;
+          if (wa < 0 || wb < 0 || wc < 0) continue;
+          Sample& sample = samples_[std::size_t(y) * kWidth + x];
+          const float z = (wa * a.z + wb * b.z + wc * c.z) / area;
+          if (z > sample.Depth) sample = {z, piece, static_cast<int>(t / 3)};
+        }
+      }
+    }
+  }
+
+  const std::vector<Sample>& Samples() const { return samples_; }
+
+ private:
+  std::vector<Sample> samples_;
+};
+
+/// Skin that the app draws counts where it pokes through cloth: where the cloth lies just behind it, and not where a
+/// hem has moved off it, which leaves the far side of the garment, or nothing, behind.
+constexpr float kPoke = 0.01F;
+/// Skin that a garment hides counts as seen through a hole where it lies this far in front of what is drawn.
+constexpr float kHoleDepth = 0.04F;
+
+/// Looks at the posed pieces from the avatar's front turned by `degrees`, and counts the marked pixels.
+Seen Look(const std::vector<Piece>& pieces, float degrees) {
+  const glm::mat3 turn = glm::mat3_cast(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
+  DepthBuffer drawn;
+  DepthBuffer hidden;  // Of the skin that garments cover.
+  DepthBuffer cloth;
+  for (int p = 0; p < std::ssize(pieces); ++p) {
+    const Piece& piece = pieces[p];
+    std::vector<glm::vec3> at;
+    for (const glm::vec3 v : piece.Posed) {
+      const glm::vec3 q = turn * v;
+      at.emplace_back((q.x - kLeft) / kPixel, (q.y - kBottom) / kPixel, q.z);
+    }
+    // Some cloth is drawn from both sides, such as a bandeau that is inside out for the rays of deformation. A hole
+    // still shows where the far side of a garment lies behind the skin that it hides.
+    drawn.Draw(p, at, piece.Triangles, p > 0, [&](std::size_t t) { return !piece.Hidden[t]; });
+    if (p > 0 && piece.Cloth) cloth.Draw(p, at, piece.Triangles, true, [&](std::size_t t) { return !piece.Hidden[t]; });
+    if (p == 0) {
+      hidden.Draw(p, at, piece.Triangles, false, [&](std::size_t t) { return piece.Hidden[t] && piece.Marked[t]; });
+    }
+  }
+  Seen seen{std::vector<int>(pieces.size()), std::vector<int>(pieces.size()), std::vector<int>(pieces.size()),
+            QImage(kWidth, kHeight, QImage::Format_RGB32)};
+  seen.Picture.fill(0xffffff);
+  for (std::size_t i = 0; i < drawn.Samples().size(); ++i) {
+    const Sample& front = drawn.Samples()[i];
+    const Sample& skin = hidden.Samples()[i];
+    const Sample& behind = cloth.Samples()[i];
+    QRgb colour = front.Piece < 0 ? 0xffffff : front.Piece == 0 ? 0xb0a8a0 : 0xd8e0c8 - 0x101010 * (front.Piece % 4);
+    if (front.Piece == 0 && pieces[0].Marked[front.Triangle] && behind.Depth > front.Depth - kPoke) {
+      ++seen.Skin[pieces[0].Under[front.Triangle]];
+      colour = 0xe01010;
+    } else if (skin.Piece == 0 && skin.Depth > front.Depth + kHoleDepth) {
+      ++seen.Holes[pieces[0].Under[skin.Triangle]];
+      colour = 0x000000;
+    } else if (front.Piece > 0 && pieces[front.Piece].Marked[front.Triangle]) {
+      ++seen.Torn[front.Piece];
+      colour = 0x1030e0;
+    }
+    seen.Picture.setPixel(static_cast<int>(i % kWidth), kHeight - 1 - static_cast<int>(i / kWidth), colour);
+  }
+  return seen;
+}
+
+class ClothOnTheMove : public DressedFigure, public testing::WithParamInterface<BodyType> {};
+
+/// Each design over the default underwear, and the underwear by itself, as a user dresses the avatar.
+TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
+  const QString label = LabelOf(GetParam());
+  const std::vector<Moment> moments = JudgedMoments(GetParam());
+  QStringList outfits = Designs();
+  outfits.removeIf([](const QString& id) {
+    return id.startsWith("underwear") ||
+           std::ranges::any_of(kNotCloth, [&](const QString& prefix) { return id.startsWith(prefix); });
+  });
+  outfits.prepend(QString());
+  std::ostringstream table;
+  std::ostringstream faults;
+  QHash<QString, bool> told;
+  int judged = 0;
+  // KIVOS_CLOTH_PICTURES names a folder for a picture of each fault, and KIVOS_CLOTH_TABLE prints every count.
+  const QString pictures = qEnvironmentVariable("KIVOS_CLOTH_PICTURES");
+  for (const QString& outfit : outfits) {
+    Dress(label, outfit.isEmpty() ? QStringList() : QStringList{outfit});
+    if (!outfit.isEmpty() && !Actor().IsWearingAsset(outfit)) continue;
+    std::vector<Piece> pieces = Gather(Actor());
+    MarkCoveredSkin(pieces);
+    for (const Moment& moment : moments) {
+      Pose(moment);
+      PoseAll(pieces, *Actor().Renderer());
+      MarkTorn(pieces);
+      for (const auto& [degrees, view] : kViews) {
+        const Seen seen = Look(pieces, degrees);
+        for (std::size_t g = 1; g < pieces.size(); ++g) {
+          if (!pieces[g].Cloth) continue;
+          ++judged;
+          if (seen.Skin[g] == 0 && seen.Holes[g] == 0 && seen.Torn[g] == 0) continue;
+          const QString where =
+              QString("%1 in %2 on the %3 body, %4 %5 s, from the %6")
+                  .arg(pieces[g].Name, outfit.isEmpty() ? "the underwear" : outfit, label, moment.Clip)
+                  .arg(moment.Time, 0, 'f', 2)
+                  .arg(view);
+          std::ostringstream counts;
+          counts << where.toStdString() << ": skin " << seen.Skin[g] << ", holes " << seen.Holes[g] << ", torn "
+                 << seen.Torn[g] << '\n';
+          table << counts.str();
+          // What the underwear shows under most outfits is told once.
+          const QString fault = QString("%1 %2 %3 %4 %5 %6")
+                                    .arg(pieces[g].Name, moment.Clip, view)
+                                    .arg(seen.Skin[g])
+                                    .arg(seen.Holes[g])
+                                    .arg(seen.Torn[g]);
+          if (std::exchange(told[fault], true)) continue;
+          if (seen.Skin[g] > kMostSkinShowing || seen.Holes[g] > kMostHolesShowing || seen.Torn[g] > kMostTornShowing) {
+            faults << counts.str();
+            if (!pictures.isEmpty()) {
+              seen.Picture.save(QString("%1/%2-%3-%4-%5.png")
+                                    .arg(pictures, outfit.isEmpty() ? "underwear" : outfit, label, moment.Clip, view));
+            }
+          }
+        }
+      }
+    }
+  }
+  if (qEnvironmentVariableIsSet("KIVOS_CLOTH_TABLE")) std::cout << table.str();
+  EXPECT_TRUE(faults.str().empty()) << "Pixels, 4 mm a side, of skin that a garment covers at rest, of holes where it "
+                                       "hides the skin, and of its torn triangles, at most "
+                                    << kMostSkinShowing << ", " << kMostHolesShowing << " and " << kMostTornShowing
+                                    << ":\n"
+                                    << faults.str();
+  EXPECT_GT(judged, 100) << "the check covers the pack";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, ClothOnTheMove, testing::ValuesIn(kBodyTypes),
+                         [](const auto& info) { return std::string(LabelOf(info.param)); });
+
+}  // namespace
+}  // namespace Kivos::Pack
