@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "dressed_figure.h"
 #include "engine/render/camera.h"
@@ -104,12 +105,16 @@ class WearableSheets : public DressedFigure {
 };
 
 /// KIVOS_SHEETS_DIR names the folder for the sheets, KIVOS_SHEETS_ONLY a pattern of the ids to draw, and
-/// KIVOS_SHEETS_BEFORE a folder of the same sheets drawn from another pack, to set beside these in "pairs".
+/// KIVOS_SHEETS_BEFORE a folder of the same sheets drawn from another pack, to set beside these in "pairs". Without a
+/// folder it draws one wearable into a scratch folder, to show that the drawing works.
 TEST_F(WearableSheets, DrawEveryWearableAsTheAppShowsIt) {
-  const QString folder = qEnvironmentVariable("KIVOS_SHEETS_DIR");
-  if (folder.isEmpty()) GTEST_SKIP() << "KIVOS_SHEETS_DIR names the folder for the sheets";
+  const QTemporaryDir scratch;
+  const bool trial = !qEnvironmentVariableIsSet("KIVOS_SHEETS_DIR");
+  const QString folder = trial ? scratch.path() : qEnvironmentVariable("KIVOS_SHEETS_DIR");
   const QString before = qEnvironmentVariable("KIVOS_SHEETS_BEFORE");
-  const QRegularExpression only(qEnvironmentVariable("KIVOS_SHEETS_ONLY"));
+  const QRegularExpression only(trial && !qEnvironmentVariableIsSet("KIVOS_SHEETS_ONLY")
+                                    ? QString("tank")
+                                    : qEnvironmentVariable("KIVOS_SHEETS_ONLY"));
   ASSERT_TRUE(only.isValid()) << "KIVOS_SHEETS_ONLY: " << only.errorString().toStdString();
   ASSERT_TRUE(QDir().mkpath(before.isEmpty() ? folder : folder + "/pairs"));
 
@@ -131,6 +136,13 @@ TEST_F(WearableSheets, DrawEveryWearableAsTheAppShowsIt) {
         const QImage sheet = DrawSheet(title, "wearing " + Actor().GetCurrentWardrobeAssets().join(", "), moments);
         ASSERT_TRUE(sheet.save(folder + '/' + name + ".png")) << name.toStdString();
         ++drawn;
+        // Each cell shows a figure over the backdrop, not the backdrop alone.
+        const QImage cell = sheet.copy(0, kTitle, kCell.width(), kCell.height()).convertToFormat(QImage::Format_RGB32);
+        int figure = 0;
+        for (int y = 0; y < cell.height(); ++y) {
+          for (int x = 0; x < cell.width(); ++x) figure += (cell.pixel(x, y) & 0xffffff) != 0xdcdce2;
+        }
+        EXPECT_GT(figure, kCell.width() * kCell.height() / 20) << name.toStdString();
         if (const QImage earlier(before + '/' + name + ".png"); !before.isEmpty() && !earlier.isNull()) {
           ASSERT_TRUE(Pair(earlier, sheet, title).save(folder + "/pairs/" + name + ".png")) << name.toStdString();
         }
