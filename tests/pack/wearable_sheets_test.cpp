@@ -7,8 +7,7 @@
 #include <QTemporaryDir>
 
 #include "dressed_figure.h"
-#include "engine/render/camera.h"
-#include "engine/render/stage.h"
+#include "support/turntable.h"
 
 namespace Kivos::Pack {
 namespace {
@@ -18,6 +17,7 @@ constexpr int kCaption = 24;
 constexpr int kTitle = 56;
 constexpr std::array kViews = {std::pair{0.0F, "front"}, std::pair{90.0F, "side"}, std::pair{180.0F, "back"}};
 constexpr QRgb kPaper = 0xf3f1f6;
+constexpr QRgb kBackdrop = 0xdcdce2;
 
 /// What a garment is worn over.
 struct Worn {
@@ -29,18 +29,8 @@ constexpr std::array kWorn = {Worn{"alone", false}, Worn{"over-underwear", true}
 /// The whole figure with its arms up, from a camera that the avatar turns in front of, over a plain backdrop.
 class WearableSheets : public DressedFigure {
  protected:
-  WearableSheets() {
-    Engine::CreateLightRig();
-    camera_.TargetTexture = std::make_shared<Engine::RenderTexture>(kCell, 4);
-    camera_.SetBackgroundColor(Engine::Color::FromRgb(0xdcdce2));
-    camera_.Transform().SetPosition({0, 1.0F, 4.1F});
-    camera_.Transform().LookAt({0, 1.0F, 0});
-  }
-
   QImage Shoot(float degrees) {
-    Actor().Transform().SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
-    camera_.Render();
-    return camera_.TargetTexture->ReadPixels().convertToFormat(QImage::Format_RGB32);
+    return turntable_.Shoot(Actor().Transform(), degrees).convertToFormat(QImage::Format_RGB32);
   }
 
   /// One row for each moment, one column for each view, under a title.
@@ -101,7 +91,7 @@ class WearableSheets : public DressedFigure {
     painter.drawText(box, Qt::AlignCenter, text);
   }
 
-  Engine::Camera& camera_ = Engine::GameObject::Create("Camera").AddComponent<Engine::Camera>();
+  Testing::Turntable turntable_{kCell, kBackdrop, {0, 1.0F, 4.1F}, {0, 1.0F, 0}};
 };
 
 /// KIVOS_SHEETS_DIR names the folder for the sheets, KIVOS_SHEETS_ONLY a pattern of the ids to draw, and
@@ -140,7 +130,7 @@ TEST_F(WearableSheets, DrawEveryWearableAsTheAppShowsIt) {
         const QImage cell = sheet.copy(0, kTitle, kCell.width(), kCell.height()).convertToFormat(QImage::Format_RGB32);
         int figure = 0;
         for (int y = 0; y < cell.height(); ++y) {
-          for (int x = 0; x < cell.width(); ++x) figure += (cell.pixel(x, y) & 0xffffff) != 0xdcdce2;
+          for (int x = 0; x < cell.width(); ++x) figure += (cell.pixel(x, y) & 0xffffff) != kBackdrop;
         }
         EXPECT_GT(figure, kCell.width() * kCell.height() / 20) << name.toStdString();
         if (const QImage earlier(before + '/' + name + ".png"); !before.isEmpty() && !earlier.isNull()) {

@@ -9,8 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/character/character.h"
 #include "engine/physics/raycast.h"
-#include "engine/render/camera.h"
-#include "engine/render/stage.h"
+#include "support/turntable.h"
 
 namespace Kivos::Avatars {
 namespace {
@@ -41,19 +40,7 @@ struct Poke {
 /// Layered outfits on both bodies, as builds deform them.
 class DeformationPictures : public AvatarTest, public testing::WithParamInterface<const char*> {
  protected:
-  DeformationPictures() {
-    Engine::CreateLightRig();
-    camera_.TargetTexture = std::make_shared<Engine::RenderTexture>(kCell, 4);
-    camera_.SetBackgroundColor(Engine::Color::FromRgb(0xf1eefa));
-    camera_.Transform().SetPosition({0, 0.8F, 2.7F});
-    camera_.Transform().LookAt({0, 0.66F, 0});
-  }
-
-  QImage Shoot(float degrees) {
-    Actor().Transform().SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
-    camera_.Render();
-    return camera_.TargetTexture->ReadPixels();
-  }
+  QImage Shoot(float degrees) { return turntable_.Shoot(Actor().Transform(), degrees); }
 
   /// For each deform order and each worn garment of it, the vertices of the deformed garment that lie outside that
   /// garment, with both as the collision system of builds leaves them during the combine: in the rest pose, and as the
@@ -185,7 +172,7 @@ class DeformationPictures : public AvatarTest, public testing::WithParamInterfac
             .Vertices = static_cast<int>(rest.size())};
   }
 
-  Engine::Camera& camera_ = Engine::GameObject::Create("Camera").AddComponent<Engine::Camera>();
+  Testing::Turntable turntable_{kCell, 0xf1eefa, {0, 0.8F, 2.7F}, {0, 0.66F, 0}};
 };
 
 TEST_P(DeformationPictures, InnerGarmentsPokeThroughOnlyWithoutDeformation) {
