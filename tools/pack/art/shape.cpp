@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "pack/art/figure.h"
+
 namespace Kivos::Pack {
 namespace {
 
@@ -83,6 +85,57 @@ class Underlay {
   std::map<std::tuple<int, int, int>, std::vector<std::uint32_t>> cells_;
 };
 
+/// How many times over cloth at the armpit takes a share of its weights from its neighbours. More would carry the
+/// arm's share down the flanks, where an outer layer then cuts into the one under it as the arms come down.
+constexpr int kSmoothing = 5;
+
+/// How much of its weights a point of cloth takes from its neighbours, from 0 to 1: up to half where it stands off the
+/// skin at the armpit. There the point of skin under neighbouring points jumps across the crease, from flank to arm,
+/// and the cloth between them would tear into fins as the arms went up.
+float Smoothing(const Field& skin, vec3 p) {
+  return 0.5F * Ramp(0.06F, 0.04F, std::abs(PastArmpit(p))) * Ramp(0.93F, 0.97F, p.y) * Ramp(0.006F, 0.014F, skin(p));
+}
+
+/// The weights of a piece of cloth, smoothed over its surface at the armpit. Vertices at one place, on either side of
+/// a seam, move as one.
+std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, std::vector<Binding> bindings) {
+  std::map<std::tuple<int, int, int>, std::uint32_t> places;
+  std::vector<std::uint32_t> place;
+  for (const Vertex& vertex : mesh.Vertices) {
+    const glm::ivec3 key(glm::round(vertex.Position * 1e4F));
+    place.push_back(places.try_emplace({key.x, key.y, key.z}, places.size()).first->second);
+  }
+  std::vector<std::vector<std::uint32_t>> near(places.size());
+  for (const Triangle& triangle : mesh.Triangles) {
+    for (int k = 0; k < 3; ++k) {
+      for (int j = 1; j < 3; ++j) near[place[triangle[k]]].push_back(place[triangle[(k + j) % 3]]);
+    }
+  }
+  for (auto& around : near) {
+    std::ranges::sort(around);
+    around.erase(std::ranges::unique(around).begin(), around.end());
+  }
+  const Field skin = body.SkinField();
+  std::vector<Binding> at(places.size());
+  std::vector<float> share(places.size());
+  for (std::size_t i = 0; i < place.size(); ++i) {
+    at[place[i]] = bindings[i];
+    share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, mesh.Vertices[i].Position);
+  }
+  for (int round = 0; round < kSmoothing; ++round) {
+    std::vector<Binding> next = at;
+    for (std::size_t p = 0; p < at.size(); ++p) {
+      if (share[p] <= 0) continue;
+      std::vector<std::pair<Binding, float>> mix = {{at[p], 1 - share[p]}};
+      for (const std::uint32_t q : near[p]) mix.emplace_back(at[q], share[p] / static_cast<float>(near[p].size()));
+      next[p] = Mixed(mix);
+    }
+    at = std::move(next);
+  }
+  for (std::size_t i = 0; i < place.size(); ++i) bindings[i] = at[place[i]];
+  return bindings;
+}
+
 /// Appends a piece and gives back the bindings of its vertices.
 std::vector<Binding> Append(Model& model, const Piece& piece, vec3 paint, const Figure* body, const Underlay* underlay,
                             Rig follows) {
@@ -90,10 +143,15 @@ std::vector<Binding> Append(Model& model, const Piece& piece, vec3 paint, const 
   AppendMorphs(model, piece, mesh);
   const auto base = static_cast<std::uint32_t>(model.Positions.size());
   std::vector<Binding> bindings;
+  const bool onCloth = underlay && piece.Follows == follows;
   for (const Vertex& vertex : mesh.Vertices) {
     const auto own = [&] { return Bind(vertex, piece.Follows, body); };
-    const Binding binding = underlay && piece.Follows == follows ? underlay->Under(vertex.Position, own) : own();
-    bindings.push_back(binding);
+    bindings.push_back(onCloth ? underlay->Under(vertex.Position, own) : own());
+  }
+  if (body && piece.Follows == Rig::Cloth && !onCloth) bindings = Smoothed(mesh, *body, std::move(bindings));
+  for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {
+    const Vertex& vertex = mesh.Vertices[i];
+    const Binding& binding = bindings[i];
     model.Positions.push_back(vertex.Position);
     model.Normals.push_back(vertex.Normal);
     model.Uvs.push_back(glm::clamp(vertex.Uv, 0.0F, 1.0F));
