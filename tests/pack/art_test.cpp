@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gtest/gtest.h>
 
 #include "pack/art/figure.h"
@@ -5,6 +7,7 @@
 #include "pack/art/skeleton.h"
 #include "pack/art/wardrobe/design.h"
 #include "pack/motion/clips.h"
+#include "pack/motion/moves.h"
 
 namespace Kivos::Pack {
 namespace {
@@ -57,13 +60,18 @@ TEST(PackArt, ClothesStandOffTheSkinAndHideWhatIsUnderThem) {
   }
 }
 
+/// What the bones do to a point with these weights.
+glm::mat4 MoveOf(glm::u8vec4 joints, glm::vec4 weights, const std::array<glm::mat4, kBoneCount>& skinning) {
+  glm::mat4 move(0);
+  for (int k = 0; k < 4; ++k) move += weights[k] * skinning.at(joints[k]);
+  return move;
+}
+
 /// How far the most stretched triangle of a mesh grows, along its longest edge, as the bones move it.
 float WorstStretch(const Model& mesh, const std::array<glm::mat4, kBoneCount>& skinning) {
   std::vector<vec3> posed;
   for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
-    glm::mat4 move(0);
-    for (int k = 0; k < 4; ++k) move += mesh.Weights[i][k] * skinning.at(mesh.Joints[i][k]);
-    posed.emplace_back(move * glm::vec4(mesh.Positions[i], 1));
+    posed.emplace_back(MoveOf(mesh.Joints[i], mesh.Weights[i], skinning) * glm::vec4(mesh.Positions[i], 1));
   }
   const auto longest = [&mesh](const std::vector<vec3>& at, std::size_t first) {
     float length = 0;
@@ -77,22 +85,126 @@ float WorstStretch(const Model& mesh, const std::array<glm::mat4, kBoneCount>& s
   return worst;
 }
 
+/// The frames that move cloth the most: standing at ease, the hands on the hips, the cheer's highest, the dance's
+/// widest.
+std::vector<std::array<glm::mat4, kBoneCount>> Straining(BodyType type) {
+  const auto pose = [type](std::string_view name) {
+    return Skinning(Solve(std::ranges::find(Moves(), name, &Move::Name)->At(type, 0)));
+  };
+  std::vector<std::array<glm::mat4, kBoneCount>> frames = {pose("idle"), pose("hero")};
+  for (const Frame& frame : StretchingFrames(type)) frames.push_back(Skinning(frame.Pose));
+  return frames;
+}
+
 // With the arms up, the skin's own triangles stretch by 3 to 5 cm under the arms, and cloth that bridges the armpit by
 // up to three times as much. Cloth that tears at the crease stretches single triangles by 18 to 25 cm into fins, as the
-// jackets did under their sleeves.
-TEST(PackArt, TopsStretchWithTheArmsUpWithoutTearing) {
-  constexpr float kMostStretch = 0.15F;
+// jackets did under their sleeves. Straps lie on the trunk, and stretch hardly at all.
+TEST(PackArt, TopsAndStrapsStretchWithTheArmsUpWithoutTearing) {
   for (const BodyType type : kBodyTypes) {
     const std::vector<Frame> frames = StretchingFrames(type);
     for (const WearableInfo& info : ListWearables()) {
       const bool top = info.Layer > 0 || info.Subcategory == "dress";
-      if (!top || !info.Id.ends_with("_skin0000")) continue;
+      if (!(top || info.Slot == "bag") || !info.Id.ends_with("_skin0000")) continue;
+      const float most = top ? 0.15F : 0.03F;
       for (const Part& part : BuildWearable(info.Id, type).Parts) {
         for (const Frame& frame : frames) {
-          EXPECT_LT(WorstStretch(part.Mesh, Skinning(frame.Pose)), kMostStretch)
+          EXPECT_LT(WorstStretch(part.Mesh, Skinning(frame.Pose)), most)
               << info.Id << " on the " << LabelOf(type) << ", " << part.Name << ", " << frame.Clip->Name.toStdString()
               << " at " << frame.Time << " s";
         }
+      }
+    }
+  }
+}
+
+// Cloth that lies on the skin neither sinks into it nor lifts off it as the body moves. Taking the weights of skin
+// several centimetres round it, the sports bra sank into the sides with the hands on the hips, and the briefs tore with
+// the arms up.
+TEST(PackArt, ClothOnTheSkinMovesAsTheSkinUnderIt) {
+  for (const BodyType type : kBodyTypes) {
+    const Field skin = Figure::Of(type).SkinField();
+    const auto frames = Straining(type);
+    for (const char* id : {"underwearTop-0003-bra", "underwearBottom-0001-boxers", "underwearBottom-0002-panties",
+                           "pants-0025-leggings"}) {
+      int sunk = 0;
+      int lifted = 0;
+      for (const Part& part : BuildWearable(id + std::string("_skin0000"), type).Parts) {
+        const Model& mesh = part.Mesh;
+        for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
+          const vec3 p = mesh.Positions[i];
+          const float gap = skin(p);
+          if (gap < 0 || gap > 0.03F) continue;
+          const vec3 under = Project(skin, p);
+          const Binding binding = Bind({.Position = under}, Rig::Skin);
+          for (const auto& skinning : frames) {
+            const glm::mat4 skinMove = MoveOf(binding.Joints, binding.Weights, skinning);
+            const vec3 normal = glm::normalize(vec3(skinMove * glm::vec4(NormalOf(skin, under), 0)));
+            const vec3 posed = MoveOf(mesh.Joints[i], mesh.Weights[i], skinning) * glm::vec4(p, 1);
+            const float after = glm::dot(posed - vec3(skinMove * glm::vec4(under, 1)), normal);
+            sunk += after < 0.3F * gap - 0.001F ? 1 : 0;
+            lifted += after > gap + 0.01F ? 1 : 0;
+          }
+        }
+      }
+      EXPECT_EQ(sunk, 0) << id << " on the " << LabelOf(type);
+      EXPECT_EQ(lifted, 0) << id << " on the " << LabelOf(type);
+    }
+  }
+}
+
+// Stripes, seams, hems and prints move with the point of cloth under them. Weighed where they lie, a few millimetres
+// off the cloth, they took other weights than it near the armpit: in the cheer the varsity's sleeve seam parted from
+// the sleeve by 3.5 cm, and the tank's stripes and bindings from the tank by 1 cm. What is left, up to 4 mm at the
+// armpit, is lost in keeping four bones a vertex where the cloth's corners take more between them.
+TEST(PackArt, WhatLiesOnClothMovesWithIt) {
+  for (const BodyType type : kBodyTypes) {
+    const Figure& figure = Figure::Of(type);
+    const auto frames = Straining(type);
+    for (const auto family : {Underwear, Shirts, Outerwear, Trousers}) {
+      for (const Design& design : family()) {
+        Shape shape = design.Build(figure);
+        shape.Body = &figure;
+        // What lies on the cloth is made of another material, so that it comes out as a part of its own.
+        const Surface other = shape.Pieces.front().Material == Surface::Metal ? Surface::Glossy : Surface::Metal;
+        for (Piece& piece : shape.Pieces | std::views::drop(1)) piece.Material = other;
+        const Rig follows = shape.Pieces.front().Follows;
+        std::erase_if(shape.Pieces, [&](const Piece& piece) { return piece.Follows != follows; });
+        const std::vector<Part> parts = Finish(shape, {});
+        if (parts.size() < 2) continue;
+        const Model& cloth = parts[0].Mesh;
+        const Model& on = parts[1].Mesh;
+        float worst = 0;
+        for (std::size_t i = 0; i < on.Positions.size(); ++i) {
+          const vec3 p = on.Positions[i];
+          float nearest = 0.008F;
+          std::size_t triangle = 0;
+          vec3 shares(0);
+          for (std::size_t first = 0; first < cloth.Indices.size(); first += 3) {
+            const std::array corners = {cloth.Positions[cloth.Indices[first]],
+                                        cloth.Positions[cloth.Indices[first + 1]],
+                                        cloth.Positions[cloth.Indices[first + 2]]};
+            if (glm::distance(p, corners[0]) > 0.05F) continue;
+            const vec3 at = NearestOnTriangle(p, corners[0], corners[1], corners[2]);
+            if (const float distance = glm::distance(p, glm::mat3(corners[0], corners[1], corners[2]) * at);
+                distance < nearest) {
+              nearest = distance;
+              triangle = first;
+              shares = at;
+            }
+          }
+          if (nearest >= 0.008F) continue;
+          for (const auto& skinning : frames) {
+            vec3 withCloth(0);
+            for (int k = 0; k < 3; ++k) {
+              const std::uint32_t corner = cloth.Indices[triangle + k];
+              withCloth +=
+                  shares[k] * vec3(MoveOf(cloth.Joints[corner], cloth.Weights[corner], skinning) * glm::vec4(p, 1));
+            }
+            const vec3 own = MoveOf(on.Joints[i], on.Weights[i], skinning) * glm::vec4(p, 1);
+            worst = std::max(worst, glm::distance(own, withCloth));
+          }
+        }
+        EXPECT_LT(worst, 0.004F) << design.Name << " on the " << LabelOf(type);
       }
     }
   }

@@ -24,20 +24,33 @@ class Shares {
     return mean;
   }
 
+  /// Several bindings, each counting for its share.
+  static Shares Mixed(std::span<const std::pair<Binding, float>> bindings) {
+    Shares mixed(vec3(0));
+    mixed.shares_[0] = 0;
+    for (const auto& [binding, share] : bindings) {
+      for (int i = 0; i < 4; ++i) mixed.shares_.at(binding.Joints[i]) += binding.Weights[i] * share;
+    }
+    return mixed;
+  }
+
   /// Bones are named for the left, and stand for those on the point's own side.
   void Pass(Bone from, Bone to, float share) { Move(Own(from), Own(to), share); }
 
   /// Hands a share of a left bone to its twin on the other side.
   void PassAcross(Bone bone, float share) { Move(Own(bone), right_ ? bone : RightOf(bone), share); }
 
+  /// The four strongest bones. What the fifth holds is taken from each of them, so that a bone fades out before it is
+  /// dropped, and weights never jump where two bones change places.
   Binding Strongest() const {
     std::array<std::uint8_t, kBoneCount> order{};
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, {}, [&](int bone) { return std::pair(-shares_[bone], bone); });
+    const float dropped = shares_[order[4]];
     Binding binding;
-    for (int i = 0; i < 4 && shares_[order[i]] > 0.002F; ++i) {
+    for (int i = 0; i < 4 && shares_[order[i]] - dropped > 0.002F; ++i) {
       binding.Joints[i] = order[i];
-      binding.Weights[i] = shares_[order[i]];
+      binding.Weights[i] = shares_[order[i]] - dropped;
     }
     binding.Weights /= glm::dot(binding.Weights, glm::vec4(1));
     return binding;
@@ -106,6 +119,10 @@ Shares BindAt(vec3 p, Rig rig, const Vertex& vertex) {
     case Rig::Skirt:
       BindBody(shares, p, rig);
       break;
+    case Rig::Snug:
+    case Rig::Strap:
+      BindBody(shares, p, Rig::Cloth);
+      break;
     case Rig::Trunk:
       BindSpine(shares, p);
       break;
@@ -149,7 +166,15 @@ const std::array<vec3, 15>& Gathering() {
 
 }  // namespace
 
+Binding Mixed(std::span<const std::pair<Binding, float>> bindings) {
+  return Shares::Mixed(bindings).Strongest();
+}
+
 Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
+  if (rig == Rig::Strap && body) {
+    return BindAt(Project([body](vec3 p) { return body->Torso(p); }, vertex.Position), rig, vertex).Strongest();
+  }
+  if (rig == Rig::Snug && body) return BindAt(Project(body->SkinField(), vertex.Position), rig, vertex).Strongest();
   if (rig != Rig::Cloth || !body) return BindAt(vertex.Position, rig, vertex).Strongest();
   // Cloth takes the weights of the skin under it. Weighed where it lies, a layer further out would have more of the arm
   // at the armpit than the one under it, and cut into it as the arm comes down. What it gathers round that point of

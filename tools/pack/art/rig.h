@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "pack/art/kit/mesh.h"
 #include "pack/art/model.h"
 
@@ -12,6 +14,8 @@ struct Figure;
 enum class Rig {
   Skin,
   Cloth,  ///< As the skin under it moves, but a collar does not turn with the head.
+  Snug,   ///< As the skin right under it, for what lies on the skin everywhere: underwear, leggings, socks.
+  Strap,  ///< As cloth laid on the trunk: the torso under it, never an arm that it passes close to.
   Skirt,  ///< Hangs from the hips and is carried by both thighs.
   Trunk,  ///< Bends with the spine alone: bags and hoods.
   Head,
@@ -25,6 +29,9 @@ struct Binding {
   glm::u8vec4 Joints{0};
   glm::vec4 Weights{0};
 };
+
+/// Several bindings, each counting for its share; the shares sum to 1.
+Binding Mixed(std::span<const std::pair<Binding, float>> bindings);
 
 /// `body` is the one that cloth was fitted to, if any.
 Binding Bind(const Vertex& vertex, Rig rig, const Figure* body = nullptr);

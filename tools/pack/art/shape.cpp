@@ -1,5 +1,10 @@
 #include "pack/art/shape.h"
 
+#include <functional>
+#include <optional>
+
+#include "pack/art/figure.h"
+
 namespace Kivos::Pack {
 namespace {
 
@@ -19,12 +24,134 @@ void AppendMorphs(Model& model, const Piece& piece, const Mesh& rest) {
   }
 }
 
-void Append(Model& model, const Piece& piece, vec3 paint, const Figure* body) {
+/// The cloth that the rest of a shape lies on, with its weights: seams, stripes, hems and prints take those of the
+/// point of cloth under them, so that they move with it exactly and never part from it.
+class Underlay {
+ public:
+  Underlay(Mesh cloth, std::vector<Binding> bindings) : cloth_(std::move(cloth)), bindings_(std::move(bindings)) {
+    for (std::uint32_t t = 0; t < cloth_.Triangles.size(); ++t) {
+      const Triangle& corners = cloth_.Triangles[t];
+      vec3 low(INFINITY);
+      vec3 high(-INFINITY);
+      for (const std::uint32_t corner : corners) {
+        low = glm::min(low, cloth_.Vertices[corner].Position);
+        high = glm::max(high, cloth_.Vertices[corner].Position);
+      }
+      const glm::ivec3 from = CellOf(low - kReach);
+      const glm::ivec3 to = CellOf(high + kReach);
+      for (int x = from.x; x <= to.x; ++x) {
+        for (int y = from.y; y <= to.y; ++y) {
+          for (int z = from.z; z <= to.z; ++z) cells_[{x, y, z}].push_back(t);
+        }
+      }
+    }
+  }
+
+  /// Its `own` where the point stands clear of the cloth, that of the cloth under it where it lies on it, and between.
+  Binding Under(vec3 p, const std::function<Binding()>& own) const {
+    const glm::ivec3 cell = CellOf(p);
+    const auto found = cells_.find({cell.x, cell.y, cell.z});
+    if (found == cells_.end()) return own();
+    float nearest = kReach;
+    std::array<std::pair<Binding, float>, 4> mix{};
+    for (const std::uint32_t t : found->second) {
+      const Triangle& corners = cloth_.Triangles[t];
+      const vec3 weights =
+          NearestOnTriangle(p, cloth_.Vertices[corners[0]].Position, cloth_.Vertices[corners[1]].Position,
+                            cloth_.Vertices[corners[2]].Position);
+      vec3 on(0);
+      for (int k = 0; k < 3; ++k) on += weights[k] * cloth_.Vertices[corners[k]].Position;
+      if (const float distance = glm::distance(p, on); distance < nearest) {
+        nearest = distance;
+        for (int k = 0; k < 3; ++k) mix.at(k) = {bindings_[corners[k]], weights[k]};
+      }
+    }
+    const float clear = Ramp(kOn, kReach, nearest);
+    if (clear == 1) return own();
+    for (int k = 0; k < 3; ++k) mix.at(k).second *= 1 - clear;
+    if (clear > 0) mix[3] = {own(), clear};
+    return Mixed(mix);
+  }
+
+ private:
+  /// What lies within `kOn` of the cloth takes its weights alone; what stands `kReach` off it, its own.
+  static constexpr float kOn = 0.009F;
+  static constexpr float kReach = 0.018F;
+
+  static glm::ivec3 CellOf(vec3 p) { return glm::ivec3(glm::floor(p / kReach)); }
+
+  Mesh cloth_;
+  std::vector<Binding> bindings_;
+  std::map<std::tuple<int, int, int>, std::vector<std::uint32_t>> cells_;
+};
+
+/// How many times over cloth at the armpit takes a share of its weights from its neighbours. More would carry the
+/// arm's share down the flanks, where an outer layer then cuts into the one under it as the arms come down.
+constexpr int kSmoothing = 5;
+
+/// How much of its weights a point of cloth takes from its neighbours, from 0 to 1: up to half where it stands off the
+/// skin at the armpit. There the point of skin under neighbouring points jumps across the crease, from flank to arm,
+/// and the cloth between them would tear into fins as the arms went up.
+float Smoothing(const Field& skin, vec3 p) {
+  return 0.5F * Ramp(0.06F, 0.04F, std::abs(PastArmpit(p))) * Ramp(0.93F, 0.97F, p.y) * Ramp(0.006F, 0.014F, skin(p));
+}
+
+/// The weights of a piece of cloth, smoothed over its surface at the armpit. Vertices at one place, on either side of
+/// a seam, move as one.
+std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, std::vector<Binding> bindings) {
+  std::map<std::tuple<int, int, int>, std::uint32_t> places;
+  std::vector<std::uint32_t> place;
+  for (const Vertex& vertex : mesh.Vertices) {
+    const glm::ivec3 key(glm::round(vertex.Position * 1e4F));
+    place.push_back(places.try_emplace({key.x, key.y, key.z}, places.size()).first->second);
+  }
+  std::vector<std::vector<std::uint32_t>> near(places.size());
+  for (const Triangle& triangle : mesh.Triangles) {
+    for (int k = 0; k < 3; ++k) {
+      for (int j = 1; j < 3; ++j) near[place[triangle[k]]].push_back(place[triangle[(k + j) % 3]]);
+    }
+  }
+  for (auto& around : near) {
+    std::ranges::sort(around);
+    around.erase(std::ranges::unique(around).begin(), around.end());
+  }
+  const Field skin = body.SkinField();
+  std::vector<Binding> at(places.size());
+  std::vector<float> share(places.size());
+  for (std::size_t i = 0; i < place.size(); ++i) {
+    at[place[i]] = bindings[i];
+    share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, mesh.Vertices[i].Position);
+  }
+  for (int round = 0; round < kSmoothing; ++round) {
+    std::vector<Binding> next = at;
+    for (std::size_t p = 0; p < at.size(); ++p) {
+      if (share[p] <= 0) continue;
+      std::vector<std::pair<Binding, float>> mix = {{at[p], 1 - share[p]}};
+      for (const std::uint32_t q : near[p]) mix.emplace_back(at[q], share[p] / static_cast<float>(near[p].size()));
+      next[p] = Mixed(mix);
+    }
+    at = std::move(next);
+  }
+  for (std::size_t i = 0; i < place.size(); ++i) bindings[i] = at[place[i]];
+  return bindings;
+}
+
+/// Appends a piece and gives back the bindings of its vertices.
+std::vector<Binding> Append(Model& model, const Piece& piece, vec3 paint, const Figure* body, const Underlay* underlay,
+                            Rig follows) {
   const Mesh& mesh = piece.Geometry;
   AppendMorphs(model, piece, mesh);
   const auto base = static_cast<std::uint32_t>(model.Positions.size());
+  std::vector<Binding> bindings;
+  const bool onCloth = underlay && piece.Follows == follows;
   for (const Vertex& vertex : mesh.Vertices) {
-    const Binding binding = Bind(vertex, piece.Follows, body);
+    const auto own = [&] { return Bind(vertex, piece.Follows, body); };
+    bindings.push_back(onCloth ? underlay->Under(vertex.Position, own) : own());
+  }
+  if (body && piece.Follows == Rig::Cloth && !onCloth) bindings = Smoothed(mesh, *body, std::move(bindings));
+  for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {
+    const Vertex& vertex = mesh.Vertices[i];
+    const Binding& binding = bindings[i];
     model.Positions.push_back(vertex.Position);
     model.Normals.push_back(vertex.Normal);
     model.Uvs.push_back(glm::clamp(vertex.Uv, 0.0F, 1.0F));
@@ -39,6 +166,7 @@ void Append(Model& model, const Piece& piece, vec3 paint, const Figure* body) {
     morph.Positions.resize(model.Positions.size(), vec3(0));
     morph.Normals.resize(model.Positions.size(), vec3(0));
   }
+  return bindings;
 }
 
 Piece Unwrapped(Piece piece) {
@@ -79,6 +207,10 @@ void Shape::AddMorph(const std::string& name, const Warp& warp) {
 std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
   const std::array paints = {Rgb(colours.Main), Rgb(colours.Trim), Rgb(colours.Accent), vec3(1)};
   std::vector<Part> parts;
+  // The first piece is the cloth that the others lie on.
+  std::optional<Underlay> underlay;
+  Rig clothFollows = Rig::Cloth;
+  bool first = true;
   for (const Piece& piece : shape.Pieces) {
     if (piece.Geometry.Triangles.empty()) continue;
     const bool printed = piece.Color == Paint::Main && colours.Print != Pattern::None;
@@ -88,10 +220,13 @@ std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
       const QImage texture = printed ? Draw(colours.Print, colours.Main, colours.Trim, colours.Accent) : QImage();
       part = parts.insert(part, {name, piece.Material, {}, texture});
     }
-    if (printed) {
-      Append(part->Mesh, Unwrapped(piece), vec3(1), shape.Body);
-    } else {
-      Append(part->Mesh, piece, paints.at(static_cast<int>(piece.Color)), shape.Body);
+    const Piece appended = printed ? Unwrapped(piece) : piece;
+    std::vector<Binding> bindings =
+        Append(part->Mesh, appended, printed ? vec3(1) : paints.at(static_cast<int>(piece.Color)), shape.Body,
+               underlay ? &*underlay : nullptr, clothFollows);
+    if (std::exchange(first, false) && shape.Body && (piece.Follows == Rig::Cloth || piece.Follows == Rig::Snug)) {
+      clothFollows = piece.Follows;
+      underlay.emplace(appended.Geometry, std::move(bindings));
     }
   }
   for (Part& part : parts) std::ranges::sort(part.Mesh.Morphs, {}, &Morph::Name);

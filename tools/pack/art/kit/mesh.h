@@ -68,6 +68,9 @@ struct Halves {
 /// a narrow strip or a sharp corner with two cuts.
 Halves Split(Mesh mesh, const Field& field);
 
+/// The point of the triangle (a, b, c) nearest to `p`, as the shares of its corners.
+vec3 NearestOnTriangle(vec3 p, vec3 a, vec3 b, vec3 c);
+
 /// What lies inside every one of `fields`.
 Mesh Within(Mesh mesh, const std::vector<Field>& fields);
 

@@ -45,7 +45,7 @@ Shape Backpack(const Figure& figure) {
                  {.Radius = 0.003F, .Sides = 4}) +
                 Bead({0.04, 0.976, back - 0.086F}, {0.006, 0.013, 0.004}, 6),
             Paint::Accent);
-  shape.Follows = Rig::Cloth;
+  shape.Follows = Rig::Strap;
   shape.Add(Paired(Strap(figure, strap, 0.038F, 21)), Paint::Trim);
   return shape;
 }
@@ -60,7 +60,7 @@ Shape Satchel(const Figure& figure) {
   shape.Add(Warped(Cushion(vec3(0), {0.066, 0.052, 0.024}, 21), hung), Paint::Main, Surface::Glossy);
   shape.Add(Warped(Cushion({0, 0.022, 0.004}, {0.068, 0.034, 0.026}, 21), hung), Paint::Trim, Surface::Glossy);
   shape.Add(Bead(hung({0, -0.004, 0.026}), {0.01, 0.01, 0.006}, 9), Paint::Accent, Surface::Metal);
-  shape.Follows = Rig::Cloth;
+  shape.Follows = Rig::Strap;
   shape.Add(Strap(figure, strap, 0.026F, 36), Paint::Trim, Surface::Glossy);
   return shape;
 }

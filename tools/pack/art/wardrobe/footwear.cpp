@@ -13,7 +13,7 @@ auto Socks(float height) {
     const Cloth cloth(figure, form, kLeftFoot, {top}, {.Edge = 0.03F, .Tolerance = 0.0012F});
     const Field toe = [](vec3 p) { return 0.105F - p.z; };
     const Field heel = [](vec3 p) { return p.y + p.z - 0.015F; };
-    Shape shape{.Covers = Below(height - 0.012F)};
+    Shape shape{.Follows = Rig::Snug, .Covers = Below(height - 0.012F)};
     shape.Add(Paired(cloth.Fabric() + cloth.Edge(top, {.Lift = 0.001F})));
     shape.Add(Paired(cloth.Panel({toe}) + cloth.Panel({heel}) +
                      cloth.Panel({Above(height - 0.032F), Below(height - 0.022F)})),

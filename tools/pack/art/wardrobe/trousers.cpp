@@ -97,6 +97,9 @@ Shape Joggers(const Figure& figure) {
 Shape Leggings(const Figure& figure) {
   const Legs legs(figure, {.Hem = 0.122F, .Waist = 0.89F, .Slack = {{0.45, -0.002}, {0.58, 0}}});
   Shape shape = Begun(legs);
+  // Leggings lie on the skin everywhere, and move as it does.
+  for (Piece& piece : shape.Pieces) piece.Follows = Rig::Snug;
+  shape.Follows = Rig::Snug;
   shape.Add(legs.Body.Edge(legs.Cuffs, {.Lift = 0.001F}) + legs.Body.Edge(legs.Waist, kWaistband), Paint::Accent);
   return shape;
 }

@@ -9,7 +9,7 @@ constexpr float kEase = 0.0025F;
 
 Shape Boxers(const Figure& figure) {
   const Legs legs(figure, {.Hem = 0.6F, .Waist = 0.85F, .Ease = kEase});
-  Shape shape{.Covers = legs.Body.Covers(0.012F)};
+  Shape shape{.Follows = Rig::Snug, .Covers = legs.Body.Covers(0.012F)};
   shape.Add(legs.Body.Fabric());
   shape.Add(
       legs.Body.Edge(legs.Waist, {.Width = 0.026F, .Lift = 0.0012F}) + legs.Body.Edge(legs.Cuffs, {.Lift = 0.001F}),
@@ -22,7 +22,7 @@ Shape Briefs(const Figure& figure) {
   const Field legs = [](vec3 p) { return 0.64F + 0.3F * std::abs(p.x) - p.y; };
   const Cloth cloth(figure, [&figure](vec3 p) { return figure.TorsoAndLegs(p) - kEase; },
                     {{-0.2, 0.6, -0.15}, {0.2, 0.9, 0.15}}, {waist, legs}, {.Tolerance = 0.0009F});
-  Shape shape{.Covers = cloth.Covers(0.012F)};
+  Shape shape{.Follows = Rig::Snug, .Covers = cloth.Covers(0.012F)};
   shape.Add(cloth.Fabric());
   shape.Add(cloth.Edge(waist, {.Width = 0.02F, .Lift = 0.0012F}) + cloth.Edge(legs, {.Width = 0.007F, .Lift = 0.001F}),
             Paint::Trim);
@@ -37,7 +37,7 @@ Shape SportsBra(const Figure& figure) {
   const Cloth cloth(figure, form, {{-0.24, 0.92, -0.15}, {0.24, 1.3, 0.16}}, {cuts.Neckline, cuts.Cuffs, cuts.Bottom},
                     {.Tolerance = 0.0009F});
   const Hem binding = {.Width = 0.007F, .Lift = 0.0012F};
-  Shape shape{.Covers = cloth.Covers(0.014F)};
+  Shape shape{.Follows = Rig::Snug, .Covers = cloth.Covers(0.014F)};
   shape.Add(cloth.Fabric());
   shape.Add(
       cloth.Edge(cuts.Bottom, {.Width = 0.022F}) + cloth.Edge(cuts.Neckline, binding) + cloth.Edge(cuts.Cuffs, binding),
