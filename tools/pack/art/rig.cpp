@@ -34,6 +34,13 @@ class Shares {
     return mixed;
   }
 
+  /// These weights moved by `share` of the way toward `other`.
+  Shares Toward(const Shares& other, float share) const {
+    Shares mixed = *this;
+    for (int bone = 0; bone < kBoneCount; ++bone) mixed.shares_[bone] = Mix(shares_[bone], other.shares_[bone], share);
+    return mixed;
+  }
+
   /// Bones are named for the left, and stand for those on the point's own side.
   void Pass(Bone from, Bone to, float share) { Move(Own(from), Own(to), share); }
 
@@ -164,6 +171,17 @@ const std::array<vec3, 15>& Gathering() {
   return kAround;
 }
 
+/// How far off the skin cloth stops following the skin right under it, where it does.
+constexpr float kLying = 0.03F;
+
+/// Where cloth that lies on the skin follows the skin right under it, from 0 to 1: above the armpit, on the arm beside
+/// it, and below the waist. Lower on the flanks the arms, coming down from where they were modelled, would carry the
+/// arm's share of the mean of a jacket into the shirt under it, were the shirt weighed apart.
+float FollowsSkin(vec3 under) {
+  return std::max({Ramp(1.10F, 1.16F, under.y), Ramp(0.015F, 0.035F, PastArmpit(under)) * Ramp(1.02F, 1.08F, under.y),
+                   Ramp(0.95F, 0.88F, under.y)});
+}
+
 }  // namespace
 
 Binding Mixed(std::span<const std::pair<Binding, float>> bindings) {
@@ -178,12 +196,15 @@ Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
   if (rig != Rig::Cloth || !body) return BindAt(vertex.Position, rig, vertex).Strongest();
   // Cloth takes the weights of the skin under it. Weighed where it lies, a layer further out would have more of the arm
   // at the armpit than the one under it, and cut into it as the arm comes down. What it gathers round that point of
-  // skin depends on nothing else, so every layer over one spot still moves alike.
+  // skin depends on nothing else, so the layers over one spot move alike but where they lie on the skin.
   const Field skin = body->SkinField();
   const vec3 under = Project(skin, vertex.Position);
   std::vector<Shares> around;
   for (const vec3 offset : Gathering()) around.push_back(BindAt(Project(skin, under + offset), rig, vertex));
-  return Shares::Mean(around).Strongest();
+  // Cloth that lies on the skin of the shoulders, the arms and the legs moves as the skin right under it, the more the
+  // closer; a shirt that took the mean there lagged the shoulders as the arms went up, and opened onto what it hides.
+  const float lying = FollowsSkin(under) * (1 - std::min(glm::distance(vertex.Position, under) / kLying, 1.0F));
+  return Shares::Mean(around).Toward(BindAt(under, rig, vertex), lying).Strongest();
 }
 
 }  // namespace Kivos::Pack
