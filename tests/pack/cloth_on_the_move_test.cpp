@@ -72,25 +72,25 @@ struct Open {
 // clang-format off
 const Open kOpen[] = {
     // garment, body, skin, holes, torn
-    {"shirt-0010-starTee_skin0000", "female", 9, 36, 0},
-    {"shirt-0014-heartTee_skin0000", "female", 9, 36, 0},
+    {"shirt-0010-starTee_skin0000", "female", 6, 23, 0},
+    {"shirt-0014-heartTee_skin0000", "female", 6, 23, 0},
     {"shirt-0015-breton_skin0000", "female", 5, 14, 0},
-    {"shirt-0017-crop_skin0000", "female", 8, 8, 0},
-    {"shirt-0018-polo_skin0000", "female", 7, 36, 0},
-    {"shirt-0019-flannel_skin0000", "female", 27, 4, 0},
-    {"shirt-0020-holiday_skin0000", "female", 7, 16, 0},
-    {"dress-0041-party_skin0000", "female", 5, 46, 0},
-    {"shirt-0010-starTee_skin0000", "male", 29, 67, 0},
-    {"shirt-0014-heartTee_skin0000", "male", 29, 67, 0},
-    {"shirt-0015-breton_skin0000", "male", 1, 34, 0},
-    {"shirt-0017-crop_skin0000", "male", 10, 26, 0},
-    {"shirt-0018-polo_skin0000", "male", 29, 67, 0},
-    {"shirt-0019-flannel_skin0000", "male", 31, 34, 0},
-    {"shirt-0020-holiday_skin0000", "male", 20, 74, 0},
+    {"shirt-0018-polo_skin0000", "female", 6, 23, 0},
+    {"shirt-0019-flannel_skin0000", "female", 24, 1, 0},
+    {"shirt-0020-holiday_skin0000", "female", 6, 7, 0},
+    {"dress-0041-party_skin0000", "female", 31, 0, 0},
+    {"shirt-0010-starTee_skin0000", "male", 36, 33, 0},
+    {"shirt-0014-heartTee_skin0000", "male", 36, 33, 0},
+    {"shirt-0015-breton_skin0000", "male", 1, 19, 0},
+    {"shirt-0017-crop_skin0000", "male", 9, 13, 0},
+    {"shirt-0018-polo_skin0000", "male", 31, 33, 0},
+    {"shirt-0019-flannel_skin0000", "male", 32, 11, 0},
+    {"shirt-0020-holiday_skin0000", "male", 10, 32, 0},
     {"jacket-0034-varsity_skin0000", "male", 13, 0, 66},
     {"jacket-0036-puffer_skin0000", "male", 10, 0, 88},
-    {"dress-0040-sun_skin0000", "male", 36, 2, 0},
-    {"dress-0041-party_skin0000", "male", 16, 48, 0},
+    {"dress-0040-sun_skin0000", "male", 21, 2, 0},
+    {"dress-0041-party_skin0000", "male", 16, 13, 0},
+    {"dress-0040-sun_skin0000", "female", 34, 0, 0},
 };
 // clang-format on
 
@@ -116,7 +116,9 @@ struct Piece {
   std::vector<bool> Hidden;              ///< By triangle: left out of the avatar's mesh, as under a garment.
   std::vector<glm::vec3> Posed;
   std::vector<bool> Marked;  ///< By triangle: of the body, skin covered at rest; of a garment, torn.
-  std::vector<int> Under;    ///< By triangle of the body: the garment that covers it, or -1.
+  std::vector<int> Under;    ///< By triangle of the body, or of underwear: the garment that covers it at rest, or -1.
+
+  bool Underwear() const { return Name.startsWith("underwear"); }
 };
 
 /// The drawn sub-meshes of those of the character's mesh slots that hold the assets, with the triangles that their
@@ -199,21 +201,22 @@ void PoseAll(std::vector<Piece>& pieces, const Engine::SkinnedMeshRenderer& rend
   }
 }
 
-/// Marks the body's triangles that the garments cover at rest, well inside their edges.
-void MarkCoveredSkin(std::vector<Piece>& pieces) {
-  Piece& body = pieces.front();
+/// What covers each vertex of a piece at rest, well inside the edges of the cloth: the index of the piece among
+/// `covering` whose cloth a ray along the vertex's normal meets, or -1. The second is the same before the edges.
+std::pair<std::vector<int>, std::vector<int>> Covering(const Piece& piece, const std::vector<Piece>& pieces,
+                                                       const std::vector<int>& covering) {
   std::vector<std::unique_ptr<Avatars::AssetMesh>> colliders;
-  for (std::size_t g = 1; g < pieces.size(); ++g) {
+  for (const int g : covering) {
     colliders.push_back(
         std::make_unique<Avatars::AssetMesh>(pieces[g].Name, std::make_shared<Engine::Mesh>(pieces[g].Rest)));
     colliders.back()->SetActive(true);
   }
-  // Only the front of a triangle stops a ray, so one ray goes out from the skin, for cloth with an inside, and one
+  // Only the front of a triangle stops a ray, so one ray goes out from the piece, for cloth with an inside, and one
   // comes in to it, for a single sheet.
-  const std::vector<glm::vec3>& at = body.Rest.Vertices;
+  const std::vector<glm::vec3>& at = piece.Rest.Vertices;
   std::vector<Engine::RaycastCommand> rays;
   for (std::size_t i = 0; i < at.size(); ++i) {
-    const glm::vec3 normal = glm::normalize(body.Rest.Normals[i]);
+    const glm::vec3 normal = glm::normalize(piece.Rest.Normals[i]);
     rays.push_back({at[i] + 0.002F * normal, normal, kReach});
     rays.push_back({at[i] + kReach * normal, -normal, kReach - 0.002F});
   }
@@ -222,11 +225,10 @@ void MarkCoveredSkin(std::vector<Piece>& pieces) {
   for (std::size_t i = 0; i < rays.size(); ++i) {
     if (hits[i].Collider == nullptr) continue;
     for (std::size_t g = 0; g < colliders.size(); ++g) {
-      if (&hits[i].Collider->Object() == &colliders[g]->ModelTransform().Object())
-        under[i / 2] = static_cast<int>(g + 1);
+      if (&hits[i].Collider->Object() == &colliders[g]->ModelTransform().Object()) under[i / 2] = covering[g];
     }
   }
-  // A vertex is well inside when every vertex of the body near it is covered too.
+  // A vertex is well inside when every vertex of the piece near it is covered too.
   const auto cell = [](glm::ivec3 c) { return (qint64(c.x) << 42) + (qint64(c.y) << 21) + c.z; };
   const auto cellOf = [](glm::vec3 p) { return glm::ivec3(glm::floor(p / kInside)) + (1 << 19); };
   QHash<qint64, std::vector<std::uint32_t>> grid;
@@ -247,6 +249,20 @@ void MarkCoveredSkin(std::vector<Piece>& pieces) {
     }
     if (deep) inside[i] = under[i];
   }
+  return {inside, under};
+}
+
+/// Marks the body's triangles that the garments cover at rest, well inside their edges, and notes on the underwear's
+/// which garment over it covers them.
+void MarkCovered(std::vector<Piece>& pieces) {
+  std::vector<int> garments;
+  std::vector<int> outer;
+  for (int g = 1; g < std::ssize(pieces); ++g) {
+    garments.push_back(g);
+    if (pieces[g].Cloth && !pieces[g].Underwear()) outer.push_back(g);
+  }
+  Piece& body = pieces.front();
+  const auto [inside, under] = Covering(body, pieces, garments);
   const std::vector<std::uint32_t>& triangles = body.Triangles;
   body.Marked.assign(triangles.size() / 3, false);
   body.Under.assign(triangles.size() / 3, -1);
@@ -259,6 +275,17 @@ void MarkCoveredSkin(std::vector<Piece>& pieces) {
     } else if (inside[corners[0]] >= 0 && inside[corners[1]] >= 0 && inside[corners[2]] >= 0) {
       body.Marked[t / 3] = true;
       body.Under[t / 3] = inside[corners[0]];
+    }
+  }
+  // Underwear that a garment covers is judged as the skin is, for the garment over it.
+  for (Piece& piece : pieces) {
+    if (!piece.Underwear() || outer.empty()) continue;
+    const std::vector<int> covered = Covering(piece, pieces, outer).first;
+    piece.Under.assign(piece.Triangles.size() / 3, -1);
+    for (std::size_t t = 0; t < piece.Triangles.size(); t += 3) {
+      const std::uint32_t* corners = &piece.Triangles[t];
+      if (covered[corners[0]] >= 0 && covered[corners[1]] >= 0 && covered[corners[2]] >= 0)
+        piece.Under[t / 3] = covered[corners[0]];
     }
   }
 }
@@ -285,7 +312,7 @@ void MarkTorn(std::vector<Piece>& pieces) {
 
 /// What one view shows of marked triangles: for each piece, the pixels.
 struct Seen {
-  std::vector<int> Skin;   ///< By garment: the pixels of the skin that it covered at rest.
+  std::vector<int> Skin;   ///< By garment: the pixels of the skin, or the underwear, that it covered at rest.
   std::vector<int> Holes;  ///< By garment: where the skin that it hides would stand in front of what is drawn.
   std::vector<int> Torn;   ///< By garment: the pixels of its torn triangles.
   QImage Picture;          ///< Skin grey, cloth pale, and in colour what counts: skin red, holes black, tears blue.
@@ -355,6 +382,7 @@ Seen Look(const std::vector<Piece>& pieces, float degrees) {
   DepthBuffer drawn;
   DepthBuffer hidden;  // Of the skin that garments cover.
   DepthBuffer cloth;
+  DepthBuffer outer;  // Of the garments that cover underwear.
   for (int p = 0; p < std::ssize(pieces); ++p) {
     const Piece& piece = pieces[p];
     std::vector<glm::vec3> at;
@@ -366,6 +394,9 @@ Seen Look(const std::vector<Piece>& pieces, float degrees) {
     // still shows where the far side of a garment lies behind the skin that it hides.
     drawn.Draw(p, at, piece.Triangles, p > 0, [&](std::size_t t) { return !piece.Hidden[t]; });
     if (p > 0 && piece.Cloth) cloth.Draw(p, at, piece.Triangles, true, [&](std::size_t t) { return !piece.Hidden[t]; });
+    if (p > 0 && piece.Cloth && !piece.Underwear()) {
+      outer.Draw(p, at, piece.Triangles, true, [&](std::size_t t) { return !piece.Hidden[t]; });
+    }
     if (p == 0) {
       hidden.Draw(p, at, piece.Triangles, false, [&](std::size_t t) { return piece.Hidden[t] && piece.Marked[t]; });
     }
@@ -377,6 +408,8 @@ Seen Look(const std::vector<Piece>& pieces, float degrees) {
     const Sample& front = drawn.Samples()[i];
     const Sample& skin = hidden.Samples()[i];
     const Sample& behind = cloth.Samples()[i];
+    const Sample& over = outer.Samples()[i];
+    const Piece* const seenPiece = front.Piece > 0 ? &pieces[front.Piece] : nullptr;
     QRgb colour = front.Piece < 0 ? 0xffffff : front.Piece == 0 ? 0xb0a8a0 : 0xd8e0c8 - 0x101010 * (front.Piece % 4);
     if (front.Piece == 0 && pieces[0].Marked[front.Triangle] && behind.Depth > front.Depth - kPoke) {
       ++seen.Skin[pieces[0].Under[front.Triangle]];
@@ -384,6 +417,10 @@ Seen Look(const std::vector<Piece>& pieces, float degrees) {
     } else if (skin.Piece == 0 && skin.Depth > front.Depth + kHoleDepth) {
       ++seen.Holes[pieces[0].Under[skin.Triangle]];
       colour = 0x000000;
+    } else if (seenPiece && !seenPiece->Under.empty() && seenPiece->Under[front.Triangle] >= 0 &&
+               over.Depth > front.Depth - kPoke) {
+      ++seen.Skin[seenPiece->Under[front.Triangle]];
+      colour = 0xe01010;
     } else if (front.Piece > 0 && pieces[front.Piece].Marked[front.Triangle]) {
       ++seen.Torn[front.Piece];
       colour = 0x1030e0;
@@ -416,7 +453,7 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
     Dress(label, outfit.isEmpty() ? QStringList() : QStringList{outfit});
     if (!outfit.isEmpty() && !Actor().IsWearingAsset(outfit)) continue;
     std::vector<Piece> pieces = Gather(Actor());
-    MarkCoveredSkin(pieces);
+    MarkCovered(pieces);
     for (const Moment& moment : moments) {
       Pose(moment);
       PoseAll(pieces, *Actor().Renderer());

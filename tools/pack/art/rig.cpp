@@ -173,6 +173,8 @@ const std::array<vec3, 15>& Gathering() {
 
 /// How far off the skin cloth stops following the skin right under it, where it does.
 constexpr float kLying = 0.03F;
+/// How close to the skin cloth follows it everywhere, and the flanks too: wholly within a third of this.
+constexpr float kClose = 0.012F;
 
 /// Where cloth that lies on the skin follows the skin right under it, from 0 to 1: above the armpit, on the arm beside
 /// it, and below the waist. Lower on the flanks the arms, coming down from where they were modelled, would carry the
@@ -202,8 +204,11 @@ Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
   std::vector<Shares> around;
   for (const vec3 offset : Gathering()) around.push_back(BindAt(Project(skin, under + offset), rig, vertex));
   // Cloth that lies on the skin of the shoulders, the arms and the legs moves as the skin right under it, the more the
-  // closer; a shirt that took the mean there lagged the shoulders as the arms went up, and opened onto what it hides.
-  const float lying = FollowsSkin(under) * (1 - std::min(glm::distance(vertex.Position, under) / kLying, 1.0F));
+  // closer, and so does cloth anywhere within a few millimetres of it; a shirt that took the mean there lagged the
+  // shoulders as the arms went up, and opened onto what it hides.
+  const float height = glm::distance(vertex.Position, under);
+  const float lying =
+      std::max(FollowsSkin(under) * (1 - std::min(height / kLying, 1.0F)), Ramp(kClose, kClose / 3, height));
   return Shares::Mean(around).Toward(BindAt(under, rig, vertex), lying).Strongest();
 }
 
