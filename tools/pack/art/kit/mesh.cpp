@@ -1,6 +1,7 @@
 #include "pack/art/kit/mesh.h"
 
 #include <map>
+#include <utility>
 
 #include <glm/gtc/color_space.hpp>
 
@@ -116,23 +117,19 @@ void Compact(Mesh& mesh) {
 vec3 NearestOnTriangle(vec3 p, vec3 a, vec3 b, vec3 c) {
   const vec3 ab = b - a;
   const vec3 ac = c - a;
-  const vec3 ap = p - a;
-  const float d1 = glm::dot(ab, ap);
-  const float d2 = glm::dot(ac, ap);
+  // How far `p` lies past a corner along each edge from the first corner.
+  const auto past = [&](vec3 corner) { return std::pair(glm::dot(ab, p - corner), glm::dot(ac, p - corner)); };
+  const auto [d1, d2] = past(a);
   if (d1 <= 0 && d2 <= 0) return {1, 0, 0};
-  const vec3 bp = p - b;
-  const float d3 = glm::dot(ab, bp);
-  const float d4 = glm::dot(ac, bp);
+  const auto [d3, d4] = past(b);
   if (d3 >= 0 && d4 <= d3) return {0, 1, 0};
+  const auto [d5, d6] = past(c);
+  if (d6 >= 0 && d5 <= d6) return {0, 0, 1};
   const float vc = d1 * d4 - d3 * d2;
   if (vc <= 0 && d1 >= 0 && d3 <= 0) {
     const float v = d1 / (d1 - d3);
     return {1 - v, v, 0};
   }
-  const vec3 cp = p - c;
-  const float d5 = glm::dot(ab, cp);
-  const float d6 = glm::dot(ac, cp);
-  if (d6 >= 0 && d5 <= d6) return {0, 0, 1};
   const float vb = d5 * d2 - d1 * d6;
   if (vb <= 0 && d2 >= 0 && d6 <= 0) {
     const float w = d2 / (d2 - d6);
