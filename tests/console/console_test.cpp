@@ -77,6 +77,18 @@ TEST_F(Console, AsksForACodeUntilOneIsRightOrTheInputEnds) {
             "was accepted.\n");
 }
 
+// Under a sanitizer the symbolizer that matches leaks against the suppressions at exit once added its complaint about
+// the stack's mapping to what the console printed, and this suite failed on a line that the program never wrote.
+TEST(ChildOutput, LeavesOutTheSymbolizersComplaintsAndNothingElse) {
+  ChildProcess child("/bin/sh",
+                     {"-c",
+                      "echo one; echo \"/usr/bin/llvm-symbolizer-19: error: '[stack]': No such file or directory\" >&2;"
+                      " echo 'two: error: llvm-symbolizer'"},
+                     QProcessEnvironment::systemEnvironment());
+  EXPECT_EQ(child.WaitForExit(), 0);
+  EXPECT_EQ(child.Output(), "one\ntwo: error: llvm-symbolizer\n");
+}
+
 TEST_F(Console, AFailureIsNamedAndExitsNonZero) {
   Set("LOGIN_PASSWORD", "wrong");
   EXPECT_EQ(Run(), "1: NotAuthorizedException:\n   Incorrect username or password.\n");

@@ -144,7 +144,11 @@ void ChildProcess::Drain() {
 
 QString ChildProcess::Output() {
   Drain();
-  return QString::fromUtf8(printed_);
+  // Under a sanitizer the symbolizer, run at exit to match frames against the leak suppressions, can complain on the
+  // program's standard error about a mapping that is no file, such as "[stack]". That line is not the program's.
+  static const QRegularExpression kSymbolizer(R"(^\S*llvm-symbolizer\S*: error: [^\n]*\n?)",
+                                              QRegularExpression::MultilineOption);
+  return QString::fromUtf8(printed_).remove(kSymbolizer);
 }
 
 void ChildProcess::Pause(int milliseconds) const {
