@@ -78,7 +78,6 @@ const Open kOpen[] = {
     {"shirt-0018-polo_skin0000", "female", 6, 23, 0},
     {"shirt-0019-flannel_skin0000", "female", 24, 1, 0},
     {"shirt-0020-holiday_skin0000", "female", 6, 7, 0},
-    {"dress-0041-party_skin0000", "female", 31, 0, 0},
     {"shirt-0010-starTee_skin0000", "male", 36, 33, 0},
     {"shirt-0014-heartTee_skin0000", "male", 36, 33, 0},
     {"shirt-0015-breton_skin0000", "male", 1, 19, 0},
@@ -88,9 +87,6 @@ const Open kOpen[] = {
     {"shirt-0020-holiday_skin0000", "male", 10, 32, 0},
     {"jacket-0034-varsity_skin0000", "male", 13, 0, 66},
     {"jacket-0036-puffer_skin0000", "male", 10, 0, 88},
-    {"dress-0040-sun_skin0000", "male", 21, 2, 0},
-    {"dress-0041-party_skin0000", "male", 16, 13, 0},
-    {"dress-0040-sun_skin0000", "female", 34, 0, 0},
 };
 // clang-format on
 

@@ -165,7 +165,7 @@ Mesh Unwrap(const Mesh& mesh, Rig rig) {
     return Flatten(left, 0.08F, leg(1)) + Flatten(right, 0.08F, leg(-1));
   }
   const auto trunk = [](vec3 p) { return vec3(p.x * 0.8F, 1.27F - p.y, p.z + 0.005F); };
-  if (rig != Rig::Cloth && rig != Rig::Snug) return Flatten(mesh, rig == Rig::Skirt ? 0.19F : 0.135F, trunk);
+  if (!FollowsTheSkin(rig)) return Flatten(mesh, rig == Rig::Skirt ? 0.19F : 0.135F, trunk);
   const auto [body, sleeves] = Split(mesh, [](vec3 p) { return std::min(PastArmpit(p), std::abs(p.x) - 0.145F); });
   return Flatten(body, 0.135F, trunk) + Flatten(sleeves, 0.06F, [](vec3 p) {
            const vec3 arm = ToArm(p);

@@ -128,6 +128,7 @@ Shares BindAt(vec3 p, Rig rig, const Vertex& vertex) {
       break;
     case Rig::Snug:
     case Rig::Strap:
+    case Rig::Dress:
       BindBody(shares, p, Rig::Cloth);
       break;
     case Rig::Trunk:
@@ -175,6 +176,8 @@ const std::array<vec3, 15>& Gathering() {
 constexpr float kLying = 0.03F;
 /// How close to the skin cloth follows it everywhere, and the flanks too: wholly within a third of this.
 constexpr float kClose = 0.012F;
+/// How far off the skin a dress gathers the skin's weights from all of `kGathered`, and from less the closer it lies.
+constexpr float kDressGathers = 0.03F;
 
 /// Where cloth that lies on the skin follows the skin right under it, from 0 to 1: above the armpit, on the arm beside
 /// it, and below the waist. Lower on the flanks the arms, coming down from where they were modelled, would carry the
@@ -195,18 +198,21 @@ Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
     return BindAt(Project([body](vec3 p) { return body->Torso(p); }, vertex.Position), rig, vertex).Strongest();
   }
   if (rig == Rig::Snug && body) return BindAt(Project(body->SkinField(), vertex.Position), rig, vertex).Strongest();
-  if (rig != Rig::Cloth || !body) return BindAt(vertex.Position, rig, vertex).Strongest();
+  if ((rig != Rig::Cloth && rig != Rig::Dress) || !body) return BindAt(vertex.Position, rig, vertex).Strongest();
   // Cloth takes the weights of the skin under it. Weighed where it lies, a layer further out would have more of the arm
   // at the armpit than the one under it, and cut into it as the arm comes down. What it gathers round that point of
   // skin depends on nothing else, so the layers over one spot move alike but where they lie on the skin.
   const Field skin = body->SkinField();
   const vec3 under = Project(skin, vertex.Position);
+  const float height = glm::distance(vertex.Position, under);
+  // A dress, which need not keep to the mean of the layers that others wear, follows the skin more closely, but what
+  // stands off at a crease still gathers from both sides of it.
+  const float reach = rig == Rig::Dress ? std::clamp(height / kDressGathers, 0.1F, 1.0F) : 1.0F;
   std::vector<Shares> around;
-  for (const vec3 offset : Gathering()) around.push_back(BindAt(Project(skin, under + offset), rig, vertex));
+  for (const vec3 offset : Gathering()) around.push_back(BindAt(Project(skin, under + reach * offset), rig, vertex));
   // Cloth that lies on the skin of the shoulders, the arms and the legs moves as the skin right under it, the more the
   // closer, and so does cloth anywhere within a few millimetres of it; a shirt that took the mean there lagged the
   // shoulders as the arms went up, and opened onto what it hides.
-  const float height = glm::distance(vertex.Position, under);
   const float lying =
       std::max(FollowsSkin(under) * (1 - std::min(height / kLying, 1.0F)), Ramp(kClose, kClose / 3, height));
   return Shares::Mean(around).Toward(BindAt(under, rig, vertex), lying).Strongest();

@@ -16,6 +16,9 @@ enum class Rig {
   Cloth,  ///< As the skin under it moves, but a collar does not turn with the head.
   Snug,   ///< As the skin right under it, for what lies on the skin everywhere: underwear, leggings, socks.
   Strap,  ///< As cloth laid on the trunk: the torso under it, never an arm that it passes close to.
+  /// As cloth that nothing but underwear is worn under and nothing but a bag over: keeping no room for other layers, it
+  /// gathers the skin's weights only as far round as it stands off.
+  Dress,
   Skirt,  ///< Hangs from the hips and is carried by both thighs.
   Trunk,  ///< Bends with the spine alone: bags and hoods.
   Head,
@@ -23,6 +26,11 @@ enum class Rig {
   Eyeball,
   Eyelid,  ///< Closes with the eye, yet keeps its thickness.
 };
+
+/// Whether it is cloth that takes the weights of the skin that it was fitted to.
+inline bool FollowsTheSkin(Rig rig) {
+  return rig == Rig::Cloth || rig == Rig::Snug || rig == Rig::Dress;
+}
 
 /// The four bones, at most, that move a vertex.
 struct Binding {

@@ -148,7 +148,8 @@ std::vector<Binding> Append(Model& model, const Piece& piece, vec3 paint, const 
     const auto own = [&] { return Bind(vertex, piece.Follows, body); };
     bindings.push_back(onCloth ? underlay->Under(vertex.Position, own) : own());
   }
-  if (body && piece.Follows == Rig::Cloth && !onCloth) bindings = Smoothed(mesh, *body, std::move(bindings));
+  if (body && (piece.Follows == Rig::Cloth || piece.Follows == Rig::Dress) && !onCloth)
+    bindings = Smoothed(mesh, *body, std::move(bindings));
   for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {
     const Vertex& vertex = mesh.Vertices[i];
     const Binding& binding = bindings[i];
@@ -224,7 +225,7 @@ std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
     std::vector<Binding> bindings =
         Append(part->Mesh, appended, printed ? vec3(1) : paints.at(static_cast<int>(piece.Color)), shape.Body,
                underlay ? &*underlay : nullptr, clothFollows);
-    if (std::exchange(first, false) && shape.Body && (piece.Follows == Rig::Cloth || piece.Follows == Rig::Snug)) {
+    if (std::exchange(first, false) && shape.Body && FollowsTheSkin(piece.Follows)) {
       clothFollows = piece.Follows;
       underlay.emplace(appended.Geometry, std::move(bindings));
     }
