@@ -25,12 +25,7 @@ sigset_t TerminationSignals() {
   return terminating;
 }
 
-sigset_t startingMask;
 int terminationSignals = -1;
-
-void RestoreStartingMask() {
-  pthread_sigmask(SIG_SETMASK, &startingMask, nullptr);
-}
 
 void QuitOnTerminationSignal() {
   auto* notifier = new QSocketNotifier(terminationSignals, QSocketNotifier::Read, qApp);
@@ -49,13 +44,12 @@ void QuitOnTerminationSignals() {
   // No thread takes the two signals: the kernel keeps them pending for the event loop, which reads them from a
   // descriptor. With a handler, the kernel hands a signal to any other thread whenever the main one has it blocked, as
   // it does while it starts a thread; and the thread sanitizer holds a signal that lands on a thread waiting inside a
-  // library until that thread next wakes, so that a server which sits idle did not end.
+  // library until that thread next wakes, which for an idle server can be long after.
   const sigset_t terminating = TerminationSignals();
-  pthread_sigmask(SIG_BLOCK, &terminating, &startingMask);
+  pthread_sigmask(SIG_BLOCK, &terminating, nullptr);
   // A default action, unlike an inherited "ignore", leaves a blocked signal pending.
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
-  // A program that this one starts gets the signals as it would from a shell.
-  pthread_atfork(nullptr, nullptr, RestoreStartingMask);
+  // Qt unblocks every signal in a program that it starts.
   terminationSignals = signalfd(-1, &terminating, SFD_NONBLOCK | SFD_CLOEXEC);
   // The event loop watches the descriptor once the application object exists, or at once if it does already.
   qAddPreRoutine(QuitOnTerminationSignal);

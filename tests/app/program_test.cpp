@@ -38,7 +38,8 @@ TEST_F(ProgramTest, BadArgumentsGetOneLine) {
 // only the event loop may take the two.
 TEST_F(ProgramTest, EveryModeEndsCleanlyOnSigtermOrSigintWhichNoThreadTakes) {
   Platform::WriteFile(TempPath("app/serverSettings.json"), R"({"ServerTcpPort":0})");
-  for (const auto& [mode, signal] : {std::pair{"game", SIGTERM}, {"server", SIGTERM}, {"artist", SIGTERM}, {"game", SIGINT}}) {
+  for (const auto& [mode, signal] :
+       {std::pair{"game", SIGTERM}, {"server", SIGTERM}, {"artist", SIGTERM}, {"game", SIGINT}}) {
     ChildProcess kivos("kivos", Arguments(mode));
     EXPECT_NE(kivos.WaitForOutput("Kivos has started"), "");
     for (const int blocked : {SIGTERM, SIGINT}) EXPECT_EQ(kivos.ThreadsTaking(blocked), QStringList()) << mode;

@@ -253,7 +253,8 @@ TEST_F(RenderServerTest, EndsCleanlyOnASignalAtEachMomentOfAJob) {
   for (int i = 0; const auto& [moment, steps, signal] : kCases) {
     if (i++ > 0) host_.emplace(TempPath(QString("server%1").arg(i)), cloud_.WriteSettings(), RendererMode::CPU);
     for (const auto& [route, body, statuses] : steps) Expect(route, body, statuses);
-    for (const int blocked : {SIGTERM, SIGINT}) EXPECT_EQ(host_->Process().ThreadsTaking(blocked), QStringList()) << moment;
+    for (const int blocked : {SIGTERM, SIGINT})
+      EXPECT_EQ(host_->Process().ThreadsTaking(blocked), QStringList()) << moment;
     EXPECT_EQ(host_->Process().Terminate(signal), 0) << moment << qPrintable(host_->Process().Output().right(3000));
   }
 }
