@@ -51,6 +51,11 @@ void QuitOnTerminationSignals() {
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
   // Qt unblocks every signal in a program that it starts.
   terminationSignals = signalfd(-1, &terminating, SFD_NONBLOCK | SFD_CLOEXEC);
+  if (terminationSignals < 0) {
+    // Without the descriptor the two signals end the program at once, as they do any other.
+    pthread_sigmask(SIG_UNBLOCK, &terminating, nullptr);
+    return;
+  }
   // The event loop watches the descriptor once the application object exists, or at once if it does already.
   qAddPreRoutine(QuitOnTerminationSignal);
 }
