@@ -53,6 +53,7 @@ bool HasDisplay() {
 }
 
 int Run(int argc, char** argv) {
+  Platform::QuitOnTerminationSignals();
   const AppMode mode = ReadArguments(argc, argv);
   const bool isServer = mode == AppMode::Server;
   const bool isPhone = mode == AppMode::Game || mode == AppMode::Default;
@@ -61,7 +62,6 @@ int Run(int argc, char** argv) {
 
   Engine::Display::Prepare(Program::DisplayKindOf(mode));
   const QGuiApplication application(argc, argv);
-  Platform::QuitOnTerminationSignals();
   std::optional<Platform::LinkReceiver> links;
   if (isPhone) links.emplace();
 

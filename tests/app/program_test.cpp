@@ -34,12 +34,16 @@ TEST_F(ProgramTest, BadArgumentsGetOneLine) {
   EXPECT_TRUE(help.Output().startsWith("Usage: kivos [options] [LINK]"));
 }
 
-TEST_F(ProgramTest, EveryModeEndsCleanlyOnSigterm) {
+// The kernel hands a signal to any thread that does not block it, and a thread other than the main one may sit on it:
+// only the event loop may take the two.
+TEST_F(ProgramTest, EveryModeEndsCleanlyOnSigtermOrSigintWhichNoThreadTakes) {
   Platform::WriteFile(TempPath("app/serverSettings.json"), R"({"ServerTcpPort":0})");
-  for (const char* mode : {"game", "server", "artist"}) {
+  for (const auto& [mode, signal] :
+       {std::pair{"game", SIGTERM}, {"server", SIGTERM}, {"artist", SIGTERM}, {"game", SIGINT}}) {
     ChildProcess kivos("kivos", Arguments(mode));
     EXPECT_NE(kivos.WaitForOutput("Kivos has started"), "");
-    EXPECT_EQ(kivos.Terminate(), 0) << qPrintable(kivos.Output());
+    for (const int blocked : {SIGTERM, SIGINT}) EXPECT_EQ(kivos.ThreadsTaking(blocked), QStringList()) << mode;
+    EXPECT_EQ(kivos.Terminate(signal), 0) << mode << " " << signal << qPrintable(kivos.Output());
   }
 }
 

@@ -230,6 +230,35 @@ TEST_F(RenderServerTest, TheHostCanClearTheCacheAndShutItDown) {
   EXPECT_FALSE(QFile::exists(marker));
 }
 
+// A host ends a server whenever it likes. No thread of the server's may take the signal: the kernel hands it to any
+// that does not block it, and one that waits inside a library can sit on it.
+TEST_F(RenderServerTest, EndsCleanlyOnASignalAtEachMomentOfAJob) {
+  struct Step {
+    QString route, body;
+    QStringList statuses;
+  };
+  const Step load{"avatar-definition", female_, kLoaded};
+  const struct {
+    const char* moment;
+    std::vector<Step> steps;
+    int signal;
+  } kCases[] = {
+      {"idle", {}, SIGTERM},
+      {"idle, interrupted", {}, SIGINT},
+      {"right after an error", {load, {"profile", "nope", {kPose.first(), "ERROR_INEXISTENT_ANIM"}}}, SIGTERM},
+      {"while an avatar loads", {{"avatar-definition", female_, {kLoaded.first()}}}, SIGTERM},
+      {"while a pose is drawn", {load, {"profile", "hero", {kPose.first()}}}, SIGTERM},
+      {"while an animation is drawn", {load, {"animation", "wave", {kAnimation.first()}}}, SIGTERM},
+  };
+  for (int i = 0; const auto& [moment, steps, signal] : kCases) {
+    if (i++ > 0) host_.emplace(TempPath(QString("server%1").arg(i)), cloud_.WriteSettings(), RendererMode::CPU);
+    for (const auto& [route, body, statuses] : steps) Expect(route, body, statuses);
+    for (const int blocked : {SIGTERM, SIGINT})
+      EXPECT_EQ(host_->Process().ThreadsTaking(blocked), QStringList()) << moment;
+    EXPECT_EQ(host_->Process().Terminate(signal), 0) << moment << qPrintable(host_->Process().Output().right(3000));
+  }
+}
+
 TEST_F(RenderServerTest, AWebPageCannotDriveItAndARequestCannotForgeALogLine) {
   const auto post = [&](const QByteArray& origin) {
     Testing::LineClient client(host_->HttpPort());

@@ -1,6 +1,7 @@
 #include "support/child_process.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <csignal>
@@ -177,9 +178,28 @@ int ChildProcess::WaitForExit() {
   return reaped_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
 }
 
-int ChildProcess::Terminate() {
-  if (Running()) kill(pid_, SIGTERM);
+int ChildProcess::Terminate(int signal) {
+  if (Running()) kill(pid_, signal);
   return WaitForExit();
+}
+
+QStringList ChildProcess::ThreadsTaking(int signal) const {
+  static const QRegularExpression kBlocked(R"(\nSigBlk:\s*([0-9a-f]+)\n)");
+  QStringList taking;
+  for (const QString& thread : QDir(QString("/proc/%1/task").arg(pid_)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QString name;
+    QRegularExpressionMatch blocked;
+    try {
+      name = QString::fromUtf8(ProcFile("task/" + thread + "/comm")).trimmed();
+      blocked = kBlocked.match(QString::fromLatin1(ProcFile("task/" + thread + "/status")));
+    } catch (const Error&) {
+      continue;  // The thread has ended.
+    }
+    if (blocked.hasMatch() && !(blocked.captured(1).toULongLong(nullptr, 16) & (quint64{1} << (signal - 1)))) {
+      taking << name + " (" + thread + ")";
+    }
+  }
+  return taking;
 }
 
 qint64 ChildProcess::ResidentKilobytes() const {

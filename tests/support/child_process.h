@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <csignal>
 
 #include <sys/types.h>
 
@@ -44,8 +45,10 @@ class ChildProcess {
 
   /// The exit code, or -1 after a crash or a time-out.
   int WaitForExit();
-  /// Sends SIGTERM and waits for the exit code.
-  int Terminate();
+  /// Sends `signal` and waits for the exit code.
+  int Terminate(int signal = SIGTERM);
+  /// The names of the program's threads that do not block `signal`, any of which the kernel may hand it to.
+  QStringList ThreadsTaking(int signal) const;
 
   qint64 ResidentKilobytes() const;
   double ProcessorSeconds() const;

@@ -39,9 +39,9 @@ Options ParseOptions(int argc, char** argv) {
 }
 
 int Run(int argc, char** argv) {
+  Platform::QuitOnTerminationSignals();
   const Options options = ParseOptions(argc, argv);
   const QCoreApplication application(argc, argv);
-  Platform::QuitOnTerminationSignals();
 
   Sandbox sandbox(options);
   // The user whom the mock login hands over, as a host app would. Nobody knows the password.
