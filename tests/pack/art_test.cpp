@@ -152,6 +152,33 @@ TEST(PackArt, ClothOnTheSkinMovesAsTheSkinUnderIt) {
   }
 }
 
+// Between the legs the skin nearest to loose trousers can be the other leg's. Cloth on one leg that took weights from
+// it stepped in at the inner knee as the legs moved apart.
+TEST(PackArt, ClothOnOneLegNeverFollowsTheOther) {
+  const std::array legs = {Bone::LeftUpperLeg,  Bone::LeftLowerLeg,  Bone::LeftFoot,  Bone::LeftToes,
+                           Bone::RightUpperLeg, Bone::RightLowerLeg, Bone::RightFoot, Bone::RightToes};
+  for (const BodyType type : kBodyTypes) {
+    for (const WearableInfo& info : ListWearables()) {
+      // Skirts hang from the hips, and both thighs carry them.
+      if (info.Slot != "legs" || info.Subcategory == "skirt" || !info.Id.ends_with("_skin0000")) continue;
+      int astray = 0;
+      for (const Part& part : BuildWearable(info.Id, type).Parts) {
+        const Model& mesh = part.Mesh;
+        for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
+          const vec3 p = mesh.Positions[i];
+          if (p.y > 0.55F || std::abs(p.x) < 0.03F) continue;
+          for (int k = 0; k < 4; ++k) {
+            const auto bone = static_cast<Bone>(mesh.Joints[i][k]);
+            const bool otherLeg = std::ranges::find(legs, bone) != legs.end() && PositionOf(bone).x * p.x < 0;
+            astray += otherLeg && mesh.Weights[i][k] > 0 ? 1 : 0;
+          }
+        }
+      }
+      EXPECT_EQ(astray, 0) << info.Id << " on the " << LabelOf(type);
+    }
+  }
+}
+
 // Stripes, seams, hems and prints move with the point of cloth under them. Weighed where they lie, a few millimetres
 // off the cloth, they took other weights than it near the armpit: in the cheer the varsity's sleeve seam parted from
 // the sleeve by 3.5 cm, and the tank's stripes and bindings from the tank by 1 cm. What is left, up to 4 mm at the

@@ -514,6 +514,40 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
 #endif
 }
 
+/// Pixels of the underwear that show between the pieces as they stand now, seen from the front turned by `degrees`.
+int UnderwearShowing(const std::vector<Piece>& pieces, float degrees) {
+  const glm::mat3 turn = glm::mat3_cast(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
+  DepthBuffer drawn;
+  for (int p = 0; p < std::ssize(pieces); ++p) {
+    std::vector<glm::vec3> at;
+    for (const glm::vec3 v : pieces[p].Posed) {
+      const glm::vec3 q = turn * v;
+      at.emplace_back((q.x - kLeft) / kPixel, (q.y - kBottom) / kPixel, q.z);
+    }
+    drawn.Draw(p, at, pieces[p].Triangles, p > 0, [&](std::size_t t) { return !pieces[p].Hidden[t]; });
+  }
+  return static_cast<int>(std::ranges::count_if(
+      drawn.Samples(), [&](const Sample& sample) { return sample.Piece > 0 && pieces[sample.Piece].Underwear(); }));
+}
+
+/// Nothing but a bag and jewellery is worn over a dress, and nothing but underwear under it, which it hides whole.
+TEST_P(ClothOnTheMove, ADressHidesTheUnderwearStandingStill) {
+  const QString label = LabelOf(GetParam());
+  QStringList dresses = Designs();
+  dresses.removeIf([](const QString& id) { return !id.startsWith("dress-"); });
+  ASSERT_FALSE(dresses.isEmpty());
+  for (const QString& dress : dresses) {
+    Dress(label, {dress});
+    ASSERT_TRUE(Actor().IsWearingAsset(dress)) << dress.toStdString();
+    std::vector<Piece> pieces = Gather(Actor());
+    for (Piece& piece : pieces) piece.Posed = piece.Rest.Vertices;
+    for (const auto& [degrees, view] : kViews) {
+      EXPECT_EQ(UnderwearShowing(pieces, degrees), 0)
+          << dress.toStdString() << " on the " << label.toStdString() << " body from the " << view;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bodies, ClothOnTheMove, testing::ValuesIn(kBodyTypes),
                          [](const auto& info) { return std::string(LabelOf(info.param)); });
 

@@ -178,6 +178,8 @@ constexpr float kLying = 0.03F;
 constexpr float kClose = 0.012F;
 /// How far off the skin a dress gathers the skin's weights from all of `kGathered`, and from less the closer it lies.
 constexpr float kDressGathers = 0.03F;
+/// Below this the legs part.
+constexpr float kCrotch = 0.7F;
 
 /// Where cloth that lies on the skin follows the skin right under it, from 0 to 1: above the armpit, on the arm beside
 /// it, and below the waist. Lower on the flanks the arms, coming down from where they were modelled, would carry the
@@ -209,7 +211,12 @@ Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
   // stands off at a crease still gathers from both sides of it.
   const float reach = rig == Rig::Dress ? std::clamp(height / kDressGathers, 0.1F, 1.0F) : 1.0F;
   std::vector<Shares> around;
-  for (const vec3 offset : Gathering()) around.push_back(BindAt(Project(skin, under + reach * offset), rig, vertex));
+  for (const vec3 offset : Gathering()) {
+    const vec3 at = Project(skin, under + reach * offset);
+    // Between the legs the skin nearest to a point may be on the other leg, which cloth on this one never follows.
+    if (at.x * under.x < 0 && std::min(at.y, under.y) < kCrotch) continue;
+    around.push_back(BindAt(at, rig, vertex));
+  }
   // Cloth that lies on the skin of the shoulders, the arms and the legs moves as the skin right under it, the more the
   // closer, and so does cloth anywhere within a few millimetres of it; a shirt that took the mean there lagged the
   // shoulders as the arms went up, and opened onto what it hides.

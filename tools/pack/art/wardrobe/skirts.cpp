@@ -87,6 +87,9 @@ auto Dress(TopCut bodice, SkirtCut cut) {
   constexpr float kWaist = 0.95F;
   bodice.Hem = kWaist - 0.015F;
   bodice.Fitted = true;
+  // Over the edges of the bra, which is cut as a top is.
+  bodice.Armhole = 0.008F;
+  bodice.Collar += 0.01F;
   cut.Waist = kWaist;
   return [=](const Figure& figure) {
     const Top top(figure, bodice);

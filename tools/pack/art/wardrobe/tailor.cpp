@@ -41,7 +41,7 @@ Field NecklineOf(const Figure& figure, const TopCut& cut) {
 
 Field CuffsOf(const Figure& figure, const TopCut& cut) {
   if (cut.Sleeve > 0) return [=](vec3 p) { return std::min(ToArm(p).x - cut.Sleeve, PastArmpit(p)); };
-  const vec2 corner = figure.IsFemale() ? vec2(0.1, 1.045) : vec2(0.118, 1.012);
+  const vec2 corner = (figure.IsFemale() ? vec2(0.1, 1.045) : vec2(0.118, 1.012)) + cut.Armhole;
   return [=](vec3 p) { return -Clip(corner.x - std::abs(p.x), corner.y - p.y, 0.09F); };
 }
 
