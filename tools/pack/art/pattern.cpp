@@ -148,7 +148,9 @@ Mesh Flatten(const Mesh& mesh, float radius, const Warp& place, bool capped = fa
     // shoulders, broad and shallow, the angle hardly changes, and the print there ran into streaks.
     const float flat = std::max(std::pow(vertex.Normal.y, 4.0F),
                                 capped ? Ramp(kShoulders + kFlattening, kShoulders - 0.02F, p.y) : 0.0F);
-    const float across = Mix(p.x, std::atan2(p.x, std::abs(p.z) + 1e-4F) * radius, 1 - flat);
+    // Lying flat, the print keeps its size: the trunk's chart is narrowed to make it round.
+    const float flatAcross = capped ? vertex.Position.x : p.x;
+    const float across = Mix(flatAcross, std::atan2(p.x, std::abs(p.z) + 1e-4F) * radius, 1 - flat);
     // Over the shoulders the height runs out, and the way round them from the front or the back counts instead.
     float down = p.y;
     if (capped && p.y < kShoulders) {
