@@ -152,6 +152,53 @@ TEST(PackArt, ClothOnTheSkinMovesAsTheSkinUnderIt) {
   }
 }
 
+/// How many metres of cloth one unit of a triangle's texture covers, the way that it is drawn out most.
+float MetresPerTexture(const Model& mesh, std::size_t first) {
+  const auto at = [&](std::size_t k) { return mesh.Indices[first + k]; };
+  const glm::vec2 du = mesh.Uvs[at(1)] - mesh.Uvs[at(0)];
+  const glm::vec2 dv = mesh.Uvs[at(2)] - mesh.Uvs[at(0)];
+  const float det = du.x * dv.y - dv.x * du.y;
+  if (std::abs(det) < 1e-12F) return INFINITY;
+  const vec3 e1 = mesh.Positions[at(1)] - mesh.Positions[at(0)];
+  const vec3 e2 = mesh.Positions[at(2)] - mesh.Positions[at(0)];
+  // The derivatives of the position along u and along v, and the larger axis of what they span.
+  const vec3 alongU = (e1 * dv.y - e2 * du.y) / det;
+  const vec3 alongV = (e2 * du.x - e1 * dv.x) / det;
+  const float a = glm::dot(alongU, alongU), b = glm::dot(alongU, alongV), c = glm::dot(alongV, alongV);
+  return std::sqrt((a + c) / 2 + std::sqrt((a - c) * (a - c) / 4 + b * b));
+}
+
+// Across the shoulders, broad and shallow, where the trunk's height runs out, the print was laid out a line of it over
+// centimetres of cloth: the flannel's plaid smeared pale at the shoulder, the party dress's stars ran into streaks.
+TEST(PackArt, PrintsKeepTheirSizeOverTheShoulders) {
+  for (const BodyType type : kBodyTypes) {
+    for (const WearableInfo& info : ListWearables()) {
+      if (info.Layer == 0 && info.Subcategory != "dress") continue;
+      for (const Part& part : BuildWearable(info.Id, type).Parts) {
+        if (part.Texture.isNull()) continue;
+        const Model& mesh = part.Mesh;
+        std::vector<float> scales;
+        std::vector<float> shoulders;
+        for (std::size_t first = 0; first < mesh.Indices.size(); first += 3) {
+          const vec3 centre = (mesh.Positions[mesh.Indices[first]] + mesh.Positions[mesh.Indices[first + 1]] +
+                               mesh.Positions[mesh.Indices[first + 2]]) /
+                              3.0F;
+          const float scale = MetresPerTexture(mesh, first);
+          scales.push_back(scale);
+          if (centre.y > 1.1F && std::abs(centre.x) > 0.08F && std::abs(centre.x) < 0.145F) shoulders.push_back(scale);
+        }
+        if (shoulders.empty()) continue;
+        std::ranges::nth_element(scales, scales.begin() + std::ssize(scales) / 2);
+        const float usual = scales[scales.size() / 2];
+        const auto drawnOut = std::ranges::count_if(shoulders, [&](float scale) { return scale > 2.5F * usual; });
+        EXPECT_LT(static_cast<float>(drawnOut), 0.2F * static_cast<float>(shoulders.size()))
+            << info.Id << " on the " << LabelOf(type) << ", " << part.Name << ": " << drawnOut << " of "
+            << shoulders.size() << " triangles over the shoulders";
+      }
+    }
+  }
+}
+
 // Between the legs the skin nearest to loose trousers can be the other leg's. Cloth on one leg that took weights from
 // it stepped in at the inner knee as the legs moved apart.
 TEST(PackArt, ClothOnOneLegNeverFollowsTheOther) {

@@ -130,15 +130,34 @@ class Loom {
   std::minstd_rand random_{7};  // The same cloth on every run.
 };
 
-/// Lays the front and the back of a tube flat. `place` gives (across, down, forwards) from the tube's axis.
-Mesh Flatten(const Mesh& mesh, float radius, const Warp& place) {
+/// How far down from the top of the trunk the shoulders begin to turn over.
+constexpr float kShoulders = 0.15F;
+/// How far below that the print begins to lie flat across the trunk.
+constexpr float kFlattening = 0.06F;
+/// Keeps the rows of the print over the shoulders, laid out above the top of the trunk, within the texture.
+constexpr float kHeadroom = 0.06F;
+
+/// Lays the front and the back of a tube flat. `place` gives (across, down, forwards) from the tube's axis. The trunk
+/// is `capped` by the shoulders.
+Mesh Flatten(const Mesh& mesh, float radius, const Warp& place, bool capped = false) {
   auto [back, front] = Split(mesh, [&](vec3 p) { return place(p).z; });
   front += back;
   for (Vertex& vertex : front.Vertices) {
     const vec3 p = place(vertex.Position);
-    // Round the girth it is the angle that counts; over the top of a shoulder or a crown, the distance.
-    const float across = Mix(p.x, std::atan2(p.x, std::abs(p.z) + 1e-4F) * radius, 1 - std::pow(vertex.Normal.y, 4.0F));
-    vertex.Uv = {0.5F + across / kMetres, p.y / kMetres};
+    // Round the girth it is the angle that counts; over the top of a shoulder or a crown, the distance. Across the
+    // shoulders, broad and shallow, the angle hardly changes, and the print there ran into streaks.
+    const float flat = std::max(std::pow(vertex.Normal.y, 4.0F),
+                                capped ? Ramp(kShoulders + kFlattening, kShoulders - 0.02F, p.y) : 0.0F);
+    // Lying flat, the print keeps its size: the trunk's chart is narrowed to make it round.
+    const float flatAcross = capped ? vertex.Position.x : p.x;
+    const float across = Mix(flatAcross, std::atan2(p.x, std::abs(p.z) + 1e-4F) * radius, 1 - flat);
+    // Over the shoulders the height runs out, and the way round them from the front or the back counts instead.
+    float down = p.y;
+    if (capped && p.y < kShoulders) {
+      const float rise = kShoulders - p.y;
+      down = kShoulders - std::hypot(rise, p.z) * (kPi / 2 - std::atan2(std::abs(p.z), rise));
+    }
+    vertex.Uv = {0.5F + across / kMetres, (down + (capped ? kHeadroom : 0)) / kMetres};
   }
   return front;
 }
@@ -167,7 +186,7 @@ Mesh Unwrap(const Mesh& mesh, Rig rig) {
   const auto trunk = [](vec3 p) { return vec3(p.x * 0.8F, 1.27F - p.y, p.z + 0.005F); };
   if (!FollowsTheSkin(rig)) return Flatten(mesh, rig == Rig::Skirt ? 0.19F : 0.135F, trunk);
   const auto [body, sleeves] = Split(mesh, [](vec3 p) { return std::min(PastArmpit(p), std::abs(p.x) - 0.145F); });
-  return Flatten(body, 0.135F, trunk) + Flatten(sleeves, 0.06F, [](vec3 p) {
+  return Flatten(body, 0.135F, trunk, true) + Flatten(sleeves, 0.06F, [](vec3 p) {
            const vec3 arm = ToArm(p);
            return vec3(arm.y, arm.x + 0.15F, arm.z);
          });
