@@ -132,8 +132,9 @@ class Loom {
 
 /// How far down from the top of the trunk the shoulders begin to turn over.
 constexpr float kShoulders = 0.15F;
-/// How far below that the print begins to lie flat across the trunk.
-constexpr float kFlattening = 0.06F;
+/// From how far below that to how far above it the print comes to lie flat across the trunk.
+constexpr float kFlatBelow = 0.06F;
+constexpr float kFlatAbove = 0.02F;
 /// Keeps the rows of the print over the shoulders, laid out above the top of the trunk, within the texture.
 constexpr float kHeadroom = 0.06F;
 
@@ -147,7 +148,7 @@ Mesh Flatten(const Mesh& mesh, float radius, const Warp& place, bool capped = fa
     // Round the girth it is the angle that counts; over the top of a shoulder or a crown, the distance. Across the
     // shoulders, broad and shallow, the angle hardly changes, and the print there ran into streaks.
     const float flat = std::max(std::pow(vertex.Normal.y, 4.0F),
-                                capped ? Ramp(kShoulders + kFlattening, kShoulders - 0.02F, p.y) : 0.0F);
+                                capped ? Ramp(kShoulders + kFlatBelow, kShoulders - kFlatAbove, p.y) : 0.0F);
     // Lying flat, the print keeps its size: the trunk's chart is narrowed to make it round.
     const float flatAcross = capped ? vertex.Position.x : p.x;
     const float across = Mix(flatAcross, std::atan2(p.x, std::abs(p.z) + 1e-4F) * radius, 1 - flat);
