@@ -140,17 +140,19 @@ Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeig
   return Simplified(Occluded(Within(mesh, {Outside(Grown(skull, 0.002F))}), whole, 0.03F, vec3(0.35F)), 6000);
 }
 
+// Curtains of hair are tucked behind the ears, so that earrings show: they end above the ear, at -3, and fall behind it.
+
 Shape Bob(const Figure& /*figure*/) {
-  return HairOf(Curtain(57, {{60, -68}, {180, -72}}, -0.046F) + SweptFringe());
+  return HairOf(Curtain(57, {{60, -3}, {98, -3}, {124, -70}, {180, -72}}, -0.046F) + SweptFringe());
 }
 
 Shape Long(const Figure& /*figure*/) {
-  return HairOf(Curtain(63, {{70, -70}, {100, -76}, {135, -124}, {180, -140}}, -0.012F) +
-                Parted(104, 3, {88, -22}, 0.029F));
+  return HairOf(Curtain(63, {{70, -3}, {98, -3}, {118, -80}, {135, -124}, {180, -140}}, -0.012F) +
+                Parted(104, 3, {106, -6}, 0.029F));
 }
 
 Shape Flick(const Figure& /*figure*/) {
-  return HairOf(Curtain(58, {{68, -66}, {180, -72}}, 0.022F) + FullFringe());
+  return HairOf(Curtain(58, {{68, -3}, {98, -3}, {124, -66}, {180, -72}}, 0.022F) + FullFringe());
 }
 
 Shape Buzz(const Figure& /*figure*/) {
