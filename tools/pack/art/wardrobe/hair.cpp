@@ -119,12 +119,22 @@ Mesh Bun(vec3 centre, float radius) {
 
 /// Round curls on the scalp above `lowest`, the angle of their edge by angle round the head.
 Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeight) {
+  // Ended curl by curl, the edge ran in steps over the face. There the curls go on a little below it, and the hair
+  // thins to nothing at it instead, as much thicker a degree above it as this, so that it ends in a smooth line. Behind
+  // the ears that line sinks out of their way, and they hang over the edge as they fall.
+  constexpr float kBelow = 6;
+  constexpr float kThickening = 0.006F;
+  constexpr float kSunkBehind = 30;
+  // The steepest that the thinning rises, by height and round the head, in metres a metre: a field that rose faster
+  // than its distance would lose thin parts.
+  const float steepest = std::hypot(1.0F, kThickening / glm::radians(kSkullRadii.y), 0.9F);
+  const auto overFace = [](float around) { return Ramp(140, 90, std::abs(around)); };
   std::vector<glm::vec4> curls;
   for (int i = 0; i < count; ++i) {
     const float up = glm::degrees(std::asin(1 - 2 * (static_cast<float>(i) + 0.5F) / static_cast<float>(count)));
     const float around = std::remainder(static_cast<float>(i) * 137.508F, 360.0F);
     const float above = up - lowest(std::abs(around));
-    if (above < 0) continue;
+    if (above < -kBelow * overFace(around)) continue;
     const float lift = liftByHeight(above);
     curls.emplace_back(Scalp(around, up, lift), radius * (1 + 0.12F * Jitter(i)));
     if (lift > radius) curls.emplace_back(Scalp(around, up, lift - radius), radius);
@@ -135,7 +145,14 @@ Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeig
     return distance;
   };
   const Field skull = [](vec3 p) { return Ellipsoid(p, kSkullCentre, kSkullRadii); };
-  const Field whole = [&](vec3 p) { return std::min(solid(p), skull(p)); };
+  const Field edged = [&](vec3 p) {
+    const vec3 q = p - kSkullCentre;
+    const float around = glm::degrees(std::atan2(q.x, q.z));
+    const float above = glm::degrees(std::asin(q.y / glm::length(q))) - lowest(std::abs(around));
+    const float thinned = skull(p) - kThickening * (above + kSunkBehind * (1 - overFace(around)));
+    return Clip(solid(p), thinned / steepest, radius * 0.4F);
+  };
+  const Field whole = [&](vec3 p) { return std::min(edged(p), skull(p)); };
   const Mesh mesh = Sculpt(whole, {kSkullCentre - 0.33F, kSkullCentre + 0.33F}, {.Cell = 0.007F, .Tolerance = 0.0014F});
   return Simplified(Occluded(Within(mesh, {Outside(Grown(skull, 0.002F))}), whole, 0.03F, vec3(0.35F)), 6000);
 }
