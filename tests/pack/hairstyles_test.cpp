@@ -72,7 +72,8 @@ TEST_P(Hairstyles, LeaveEveryEarringShowingFromASide) {
         if (degrees != 0) best = std::max(best, share);
         shares << ' ' << view << ' ' << worn << '/' << bare;
       }
-      if (best < kLeastShowing) hidden << pair.toStdString() << " under " << hair.toStdString() << ":" << shares.str() << '\n';
+      if (best < kLeastShowing)
+        hidden << pair.toStdString() << " under " << hair.toStdString() << ":" << shares.str() << '\n';
     }
   }
   EXPECT_TRUE(hidden.str().empty()) << "Pixels, 1 mm a side, of earrings with the hair on and on the bare head, on the "

@@ -8,9 +8,9 @@
 #include "avatar/uma_kivo_actor.h"
 #include "avatar/uma_map.h"
 #include "avatar/wardrobe/deformation/caching_collision_system.h"
+#include "core/app_context.h"
 #include "engine/character/character.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "core/app_context.h"
 
 namespace Kivos::Pack {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The avatar's meshes as a user sees them: each worn piece, deformed and skinned as the app does it, and a buffer of the
-// nearest triangle at each pixel to draw them into from any side.
+// The avatar's meshes as a user sees them: each worn piece, deformed and skinned as the app does it, and a buffer of
+// the nearest triangle at each pixel to draw them into from any side.
 
 #include <QString>
 #include <cmath>

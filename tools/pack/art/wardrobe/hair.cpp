@@ -123,7 +123,7 @@ Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeig
   // thins to nothing at it instead, as much thicker a degree above it as this, so that it ends in a smooth line. Behind
   // the ears that line sinks out of their way, and they hang over the edge as they fall.
   constexpr float kBelow = 6;
-  constexpr float kThickening = 0.006F;
+  constexpr float kThickening = 0.012F;
   constexpr float kSunkBehind = 30;
   // The steepest that the thinning rises, by height and round the head, in metres a metre: a field that rose faster
   // than its distance would lose thin parts.
@@ -150,14 +150,14 @@ Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeig
     const float around = glm::degrees(std::atan2(q.x, q.z));
     const float above = glm::degrees(std::asin(q.y / glm::length(q))) - lowest(std::abs(around));
     const float thinned = skull(p) - kThickening * (above + kSunkBehind * (1 - overFace(around)));
-    return Clip(solid(p), thinned / steepest, radius * 0.4F);
+    return Clip(solid(p), thinned / steepest, radius * 0.25F);
   };
   const Field whole = [&](vec3 p) { return std::min(edged(p), skull(p)); };
   const Mesh mesh = Sculpt(whole, {kSkullCentre - 0.33F, kSkullCentre + 0.33F}, {.Cell = 0.007F, .Tolerance = 0.0014F});
   return Simplified(Occluded(Within(mesh, {Outside(Grown(skull, 0.002F))}), whole, 0.03F, vec3(0.35F)), 6000);
 }
 
-// Curtains of hair are tucked behind the ears, so that earrings show: they end above the ear, at -3, and fall behind it.
+// Curtains of hair are tucked behind the ears, so that earrings show: they end above them, at -3, and fall behind.
 
 Shape Bob(const Figure& /*figure*/) {
   return HairOf(Curtain(57, {{60, -3}, {98, -3}, {124, -70}, {180, -72}}, -0.046F) + SweptFringe());
