@@ -27,6 +27,8 @@ Mesh Curtain(float from, const Curve& end, float curl) {
   constexpr int kOuterRows = 20;
   constexpr int kInnerRows = 9;
   const Curve lift = {{0, 0.016}, {0.3, 0.014}, {0.68, 0.025}, {1.2, 0.022F + curl * 1.4F}};
+  // Where the hair is tucked behind the ears, and ends above them, its ends lie flat.
+  const Curve tucked = {{0, 0.016}, {0.3, 0.014}, {0.68, 0.02}, {1.2, 0.012}};
   Mesh mesh = Fluted(kLocks, kOuterRows + kInnerRows, [&](float across, float along, float swell) {
     // The sheet starts on the inside, by the ears, turns round the tips and climbs the outside to the crown.
     const float row = along * (kOuterRows + kInnerRows) - kInnerRows;
@@ -36,9 +38,10 @@ Mesh Curtain(float from, const Curve& end, float curl) {
     const float girth =
         rounded(fromFace) * rounded(std::min(fromTip * 8, 1.0F)) * Mix(0.5F, 1, swell * Ramp(1.05F, 0.7F, fromTip));
     const float around = Mix(from, 360 - from, across);
-    const float bottom = end(180 - std::abs(180 - around)) + 3 * (1 - swell) * (1 - swell) + 2 * (1 - swell);
-    return Falling(around, Mix(bottom, 90, fromTip),
-                   lift(1 - fromTip) + (row < 0 ? 0.003F - 0.033F * girth : 0.024F * girth));
+    const float ends = end(180 - std::abs(180 - around));
+    const float bottom = ends + 3 * (1 - swell) * (1 - swell) + 2 * (1 - swell);
+    const float lying = Mix(lift(1 - fromTip), tucked(1 - fromTip), Ramp(-30, -8, ends));
+    return Falling(around, Mix(bottom, 90, fromTip), lying + (row < 0 ? 0.003F - 0.033F * girth : 0.024F * girth));
   });
   for (Vertex& vertex : mesh.Vertices) {
     const vec3 outwards = glm::normalize(vertex.Position - vec3(0, std::min(vertex.Position.y, kSkullCentre.y), 0));
