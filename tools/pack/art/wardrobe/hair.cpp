@@ -128,10 +128,13 @@ Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeig
   constexpr float kBelow = 6;
   constexpr float kThickening = 0.012F;
   constexpr float kSunkBehind = 30;
-  // The steepest that the thinning rises, by height and round the head, in metres a metre: a field that rose faster
-  // than its distance would lose thin parts.
-  const float steepest = std::hypot(1.0F, kThickening / glm::radians(kSkullRadii.y), 0.9F);
-  const auto overFace = [](float around) { return Ramp(140, 90, std::abs(around)); };
+  constexpr vec2 kFace = {90, 140};  // Where the line starts sinking behind the ears, and where it has sunk.
+  const auto overFace = [&](float around) { return Ramp(kFace.y, kFace.x, std::abs(around)); };
+  // The steepest that the thinning rises, up the head and round it, in metres a metre (a ramp rises at most half as
+  // steeply again as a straight line): a field that rose faster than its distance would lose thin parts.
+  const float steepest =
+      std::hypot(1.0F, kThickening / glm::radians(kSkullRadii.y),
+                 kThickening * kSunkBehind * 1.5F / (kFace.y - kFace.x) / glm::radians(kSkullRadii.x));
   std::vector<glm::vec4> curls;
   for (int i = 0; i < count; ++i) {
     const float up = glm::degrees(std::asin(1 - 2 * (static_cast<float>(i) + 0.5F) / static_cast<float>(count)));
