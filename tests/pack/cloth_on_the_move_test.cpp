@@ -7,15 +7,12 @@
 #include <map>
 #include <sstream>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "avatar/wardrobe/deformation/asset_mesh.h"
 #include "avatar/wardrobe/deformation/caching_collision_system.h"
 #include "dressed_figure.h"
-#include "engine/character/character.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/raycast.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "posed_pieces.h"
 
 namespace Kivos::Pack {
 namespace {
@@ -109,100 +106,11 @@ int LayerOf(const QString& slot) {
   return slot.startsWith("underwear") ? 0 : kTops.value(slot, 1);
 }
 
-/// One mesh of the scene in the avatar's model space, at rest and posed.
-struct Piece {
-  QString Name;        ///< The wearable's id, or empty for the body.
-  bool Cloth = false;  ///< Judged; hair, for one, is not, but it hides what is under it all the same.
-  Engine::Mesh Rest;
-  std::vector<std::uint32_t> Triangles;  ///< Those that are drawn.
-  std::vector<bool> Hidden;              ///< By triangle: left out of the avatar's mesh, as under a garment.
-  std::vector<glm::vec3> Posed;
-  std::vector<bool> Marked;  ///< By triangle: of the body, skin covered at rest; of a garment, torn.
-  std::vector<int> Under;    ///< By triangle of the body, or of a layer: the garment that covers it at rest, or -1.
-  int Layer = 0;             ///< A garment lies under those of a higher layer.
-
-  bool Underwear() const { return Name.startsWith("underwear"); }
-};
-
-/// The drawn sub-meshes of those of the character's mesh slots that hold the assets, with the triangles that their
-/// hide masks leave out, as one skinned mesh.
-Piece Merge(QString name, const std::vector<Engine::SlotData>& worn, const std::vector<Engine::SlotData>& assets) {
-  Piece piece{.Name = std::move(name)};
-  Engine::Mesh& mesh = piece.Rest;
-  for (const Engine::SlotData& slot : worn) {
-    const Engine::Mesh& part = slot.Asset->MeshData;
-    if (!part.IsSkinned() || std::ranges::none_of(assets, [&](const auto& s) { return s.Asset == slot.Asset; }))
-      continue;
-    const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
-    // Each part has bones of its own: they are gathered by name.
-    for (std::size_t i = 0; i < part.Vertices.size(); ++i) {
-      mesh.Vertices.push_back(part.Vertices[i]);
-      mesh.Normals.push_back(part.Normals.empty() ? glm::vec3(0) : part.Normals[i]);
-      glm::u16vec4 joints;
-      for (int k = 0; k < 4; ++k) {
-        const QString& bone = part.BoneNames.at(part.BoneIndices[i][k]);
-        auto found = std::ranges::find(mesh.BoneNames, bone);
-        if (found == mesh.BoneNames.end()) {
-          mesh.BoneNames.push_back(bone);
-          mesh.BindPoses.push_back(part.BindPoses.at(part.BoneIndices[i][k]));
-          found = std::prev(mesh.BoneNames.end());
-        }
-        joints[k] = static_cast<std::uint16_t>(found - mesh.BoneNames.begin());
-      }
-      mesh.BoneIndices.push_back(joints);
-      mesh.BoneWeights.push_back(part.BoneWeights[i]);
-    }
-    const auto& drawn = part.SubMeshes.at(static_cast<std::size_t>(slot.Asset->SubMeshIndex)).Triangles;
-    for (std::size_t corner = 0; corner < drawn.size(); ++corner) {
-      piece.Triangles.push_back(first + drawn[corner]);
-      const std::size_t triangle = corner / 3;
-      if (corner % 3 == 0) piece.Hidden.push_back(triangle < slot.HideMask.size() && slot.HideMask[triangle]);
-    }
-  }
-  mesh.SubMeshes.push_back({piece.Triangles});
-  if (std::ranges::all_of(mesh.Normals, [](glm::vec3 n) { return n == glm::vec3(0); })) mesh.RecalculateNormals();
-  return piece;
-}
-
-/// The body, and every garment as deformation leaves it, each as the avatar's mesh has it.
-std::vector<Piece> Gather(Avatars::UmaKivoActor& actor) {
-  const std::vector<Engine::SlotData>& worn = actor.Avatar().Data().Recipe.Slots;
-  std::vector<Piece> pieces;
-  pieces.push_back(Merge({}, worn, Engine::Unpack(*actor.ActiveRace()->BaseRecipe)));
-  // The garments as the collision system of builds leaves them during the combine.
-  Avatars::CachingCollisionSystem collisions(Context().UmaMap());
-  collisions.Resolve(actor.Avatar().Data());
-  for (const Models::AssetContainerPtr& container : actor.GetCurrentWardrobeContainers()) {
-    if (!container->Recipe) continue;
-    pieces.push_back(Merge(container->assetId, worn, Engine::Unpack(*container->Recipe)));
-    pieces.back().Cloth = IsCloth(container->Slot());
-    pieces.back().Layer = LayerOf(container->Slot());
-  }
-  collisions.Reset(actor.Avatar().Data());
+/// The body and what is worn, each garment judged as cloth or not.
+std::vector<Piece> GatherJudged(Avatars::UmaKivoActor& actor) {
+  std::vector<Piece> pieces = Gather(actor);
+  for (Piece& piece : pieces) piece.Cloth = !piece.Slot.isEmpty() && IsCloth(piece.Slot);
   return pieces;
-}
-
-/// Moves every piece as the avatar's bones pose it now.
-void PoseAll(std::vector<Piece>& pieces, const Engine::SkinnedMeshRenderer& renderer) {
-  QHash<QString, glm::mat4> bones;
-  const std::vector<Engine::Transform*> transforms = renderer.Bones();
-  for (std::size_t i = 0; i < transforms.size(); ++i) {
-    if (transforms[i]) bones.insert(renderer.SharedMesh()->BoneNames.at(i), transforms[i]->LocalToWorld());
-  }
-  const glm::mat4 toModel = renderer.Transform().WorldToLocal();
-  for (Piece& piece : pieces) {
-    std::vector<glm::mat4> skin;
-    for (std::size_t b = 0; b < piece.Rest.BoneNames.size(); ++b) {
-      const auto bone = bones.find(piece.Rest.BoneNames[b]);
-      skin.push_back(bone == bones.end() ? glm::mat4(1) : toModel * *bone * piece.Rest.BindPoses[b]);
-    }
-    piece.Posed.resize(piece.Rest.Vertices.size());
-    for (std::size_t i = 0; i < piece.Rest.Vertices.size(); ++i) {
-      glm::mat4 move(0);
-      for (int k = 0; k < 4; ++k) move += piece.Rest.BoneWeights[i][k] * skin.at(piece.Rest.BoneIndices[i][k]);
-      piece.Posed[i] = glm::vec3(move * glm::vec4(piece.Rest.Vertices[i], 1));
-    }
-  }
 }
 
 /// What covers each vertex of a piece at rest, well inside the edges of the cloth: the index of the piece among
@@ -282,7 +190,7 @@ void MarkCovered(std::vector<Piece>& pieces) {
     if (!piece.Cloth || &piece == &pieces.front()) continue;
     std::vector<int> outer;
     for (int g = 1; g < std::ssize(pieces); ++g) {
-      if (pieces[g].Cloth && pieces[g].Layer > piece.Layer) outer.push_back(g);
+      if (pieces[g].Cloth && LayerOf(pieces[g].Slot) > LayerOf(piece.Slot)) outer.push_back(g);
     }
     if (outer.empty()) continue;
     const std::vector<int> covered = Covering(piece, pieces, outer).first;
@@ -326,58 +234,6 @@ struct Seen {
   QImage Picture;
 };
 
-/// The nearest of the triangles drawn into a pixel.
-struct Sample {
-  float Depth = -INFINITY;
-  int Piece = -1;
-  int Triangle = -1;
-};
-
-/// Draws triangles into a buffer of the nearest triangle at each pixel.
-class DepthBuffer {
- public:
-  DepthBuffer() : samples_(std::size_t{kWidth} * kHeight) {}
-
-  /// `at` in pixels, with depth towards the viewer. With `backs`, the backs of triangles are drawn too.
-  template <class Wanted>
-  void Draw(int piece, const std::vector<glm::vec3>& at, const std::vector<std::uint32_t>& triangles, bool backs,
-            Wanted wanted) {
-    for (std::size_t t = 0; t < triangles.size(); t += 3) {
-      if (!wanted(t / 3)) continue;
-      const glm::vec3 a = at[triangles[t]];
-      glm::vec3 b = at[triangles[t + 1]], c = at[triangles[t + 2]];
-      float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-      if (area < 0 && backs) {
-        std::swap(b, c);
-        area = -area;
-      }
-      if (area <= 0) continue;  // Its back, or edge-on.
-      const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-      const int x1 = std::min(kWidth - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-      const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-      const int y1 = std::min(kHeight - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
-      for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-          const float px = static_cast<float>(x) + 0.5F;
-          const float py = static_cast<float>(y) + 0.5F;
-          const float wa = (b.x - px) * (c.y - py) - (c.x - px) * (b.y - py);
-          const float wb = (c.x - px) * (a.y - py) - (a.x - px) * (c.y - py);
-          const float wc = area - wa - wb;
-          if (wa < 0 || wb < 0 || wc < 0) continue;
-          Sample& sample = samples_[std::size_t(y) * kWidth + x];
-          const float z = (wa * a.z + wb * b.z + wc * c.z) / area;
-          if (z > sample.Depth) sample = {z, piece, static_cast<int>(t / 3)};
-        }
-      }
-    }
-  }
-
-  const std::vector<Sample>& Samples() const { return samples_; }
-
- private:
-  std::vector<Sample> samples_;
-};
-
 /// Skin that the app draws counts where it pokes through cloth: where the cloth lies just behind it, and not where a
 /// hem has moved off it, which leaves the far side of the garment, or nothing, behind.
 constexpr float kPoke = 0.01F;
@@ -386,23 +242,18 @@ constexpr float kHoleDepth = 0.04F;
 
 /// Looks at the posed pieces from the avatar's front turned by `degrees`, and counts the marked pixels.
 Seen Look(const std::vector<Piece>& pieces, float degrees) {
-  const glm::mat3 turn = glm::mat3_cast(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
-  DepthBuffer drawn;
-  DepthBuffer hidden;  // Of the skin that garments cover.
-  DepthBuffer cloth;
+  DepthBuffer drawn(kWidth, kHeight);
+  DepthBuffer hidden(kWidth, kHeight);  // Of the skin that garments cover.
+  DepthBuffer cloth(kWidth, kHeight);
   std::map<int, DepthBuffer> covering;  // Of each garment that covers another layer, by piece.
   for (const Piece& piece : pieces) {
     for (const int g : piece.Under) {
-      if (g > 0 && &piece != &pieces.front()) covering.try_emplace(g);
+      if (g > 0 && &piece != &pieces.front()) covering.try_emplace(g, kWidth, kHeight);
     }
   }
   for (int p = 0; p < std::ssize(pieces); ++p) {
     const Piece& piece = pieces[p];
-    std::vector<glm::vec3> at;
-    for (const glm::vec3 v : piece.Posed) {
-      const glm::vec3 q = turn * v;
-      at.emplace_back((q.x - kLeft) / kPixel, (q.y - kBottom) / kPixel, q.z);
-    }
+    const std::vector<glm::vec3> at = Projected(piece.Posed, degrees, {kLeft, kBottom}, kPixel);
     // Some cloth is drawn from both sides, such as a bandeau that is inside out for the rays of deformation. A hole
     // still shows where the far side of a garment lies behind the skin that it hides.
     drawn.Draw(p, at, piece.Triangles, p > 0, [&](std::size_t t) { return !piece.Hidden[t]; });
@@ -464,7 +315,7 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
   for (const QString& outfit : outfits) {
     Dress(label, outfit.isEmpty() ? QStringList() : QStringList{outfit});
     if (!outfit.isEmpty() && !Actor().IsWearingAsset(outfit)) continue;
-    std::vector<Piece> pieces = Gather(Actor());
+    std::vector<Piece> pieces = GatherJudged(Actor());
     MarkCovered(pieces);
     for (const Moment& moment : moments) {
       Pose(moment);
@@ -573,7 +424,7 @@ TEST_P(ClothOnTheMove, NoLayerShowsThroughTheGarmentOverIt) {
   for (const QStringList& outfit : outfits) {
     Dress(label, outfit);
     if (!std::ranges::all_of(outfit, [](const QString& id) { return Actor().IsWearingAsset(id); })) continue;
-    std::vector<Piece> pieces = Gather(Actor());
+    std::vector<Piece> pieces = GatherJudged(Actor());
     MarkCovered(pieces);
     for (const Moment& moment : JudgedMoments(GetParam())) {
       Pose(moment);
@@ -620,14 +471,9 @@ TEST_P(ClothOnTheMove, NoLayerShowsThroughTheGarmentOverIt) {
 
 /// Pixels of the underwear that show between the pieces as they stand now, seen from the front turned by `degrees`.
 int UnderwearShowing(const std::vector<Piece>& pieces, float degrees) {
-  const glm::mat3 turn = glm::mat3_cast(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
-  DepthBuffer drawn;
+  DepthBuffer drawn(kWidth, kHeight);
   for (int p = 0; p < std::ssize(pieces); ++p) {
-    std::vector<glm::vec3> at;
-    for (const glm::vec3 v : pieces[p].Posed) {
-      const glm::vec3 q = turn * v;
-      at.emplace_back((q.x - kLeft) / kPixel, (q.y - kBottom) / kPixel, q.z);
-    }
+    const std::vector<glm::vec3> at = Projected(pieces[p].Posed, degrees, {kLeft, kBottom}, kPixel);
     drawn.Draw(p, at, pieces[p].Triangles, p > 0, [&](std::size_t t) { return !pieces[p].Hidden[t]; });
   }
   return static_cast<int>(std::ranges::count_if(

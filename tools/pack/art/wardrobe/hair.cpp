@@ -27,6 +27,8 @@ Mesh Curtain(float from, const Curve& end, float curl) {
   constexpr int kOuterRows = 20;
   constexpr int kInnerRows = 9;
   const Curve lift = {{0, 0.016}, {0.3, 0.014}, {0.68, 0.025}, {1.2, 0.022F + curl * 1.4F}};
+  // Where the hair is tucked behind the ears, and ends above them, its ends lie flat.
+  const Curve tucked = {{0, 0.016}, {0.3, 0.014}, {0.68, 0.02}, {1.2, 0.012}};
   Mesh mesh = Fluted(kLocks, kOuterRows + kInnerRows, [&](float across, float along, float swell) {
     // The sheet starts on the inside, by the ears, turns round the tips and climbs the outside to the crown.
     const float row = along * (kOuterRows + kInnerRows) - kInnerRows;
@@ -36,9 +38,10 @@ Mesh Curtain(float from, const Curve& end, float curl) {
     const float girth =
         rounded(fromFace) * rounded(std::min(fromTip * 8, 1.0F)) * Mix(0.5F, 1, swell * Ramp(1.05F, 0.7F, fromTip));
     const float around = Mix(from, 360 - from, across);
-    const float bottom = end(180 - std::abs(180 - around)) + 3 * (1 - swell) * (1 - swell) + 2 * (1 - swell);
-    return Falling(around, Mix(bottom, 90, fromTip),
-                   lift(1 - fromTip) + (row < 0 ? 0.003F - 0.033F * girth : 0.024F * girth));
+    const float ends = end(180 - std::abs(180 - around));
+    const float bottom = ends + 3 * (1 - swell) * (1 - swell) + 2 * (1 - swell);
+    const float lying = Mix(lift(1 - fromTip), tucked(1 - fromTip), Ramp(-30, -8, ends));
+    return Falling(around, Mix(bottom, 90, fromTip), lying + (row < 0 ? 0.003F - 0.033F * girth : 0.024F * girth));
   });
   for (Vertex& vertex : mesh.Vertices) {
     const vec3 outwards = glm::normalize(vertex.Position - vec3(0, std::min(vertex.Position.y, kSkullCentre.y), 0));
@@ -119,12 +122,25 @@ Mesh Bun(vec3 centre, float radius) {
 
 /// Round curls on the scalp above `lowest`, the angle of their edge by angle round the head.
 Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeight) {
+  // Ended curl by curl, the edge ran in steps over the face. There the curls go on a little below it, and the hair
+  // thins to nothing at it instead, as much thicker a degree above it as this, so that it ends in a smooth line. Behind
+  // the ears that line sinks out of their way, and they hang over the edge as they fall.
+  constexpr float kBelow = 6;
+  constexpr float kThickening = 0.012F;
+  constexpr float kSunkBehind = 30;
+  constexpr vec2 kFace = {90, 140};  // Where the line starts sinking behind the ears, and where it has sunk.
+  const auto overFace = [&](float around) { return Ramp(kFace.y, kFace.x, std::abs(around)); };
+  // The steepest that the thinning rises, up the head and round it, in metres a metre (a ramp rises at most half as
+  // steeply again as a straight line): a field that rose faster than its distance would lose thin parts.
+  const float steepest =
+      std::hypot(1.0F, kThickening / glm::radians(kSkullRadii.y),
+                 kThickening * kSunkBehind * 1.5F / (kFace.y - kFace.x) / glm::radians(kSkullRadii.x));
   std::vector<glm::vec4> curls;
   for (int i = 0; i < count; ++i) {
     const float up = glm::degrees(std::asin(1 - 2 * (static_cast<float>(i) + 0.5F) / static_cast<float>(count)));
     const float around = std::remainder(static_cast<float>(i) * 137.508F, 360.0F);
     const float above = up - lowest(std::abs(around));
-    if (above < 0) continue;
+    if (above < -kBelow * overFace(around)) continue;
     const float lift = liftByHeight(above);
     curls.emplace_back(Scalp(around, up, lift), radius * (1 + 0.12F * Jitter(i)));
     if (lift > radius) curls.emplace_back(Scalp(around, up, lift - radius), radius);
@@ -135,22 +151,31 @@ Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeig
     return distance;
   };
   const Field skull = [](vec3 p) { return Ellipsoid(p, kSkullCentre, kSkullRadii); };
-  const Field whole = [&](vec3 p) { return std::min(solid(p), skull(p)); };
+  const Field edged = [&](vec3 p) {
+    const vec3 q = p - kSkullCentre;
+    const float around = glm::degrees(std::atan2(q.x, q.z));
+    const float above = glm::degrees(std::asin(q.y / glm::length(q))) - lowest(std::abs(around));
+    const float thinned = skull(p) - kThickening * (above + kSunkBehind * (1 - overFace(around)));
+    return Clip(solid(p), thinned / steepest, radius * 0.25F);
+  };
+  const Field whole = [&](vec3 p) { return std::min(edged(p), skull(p)); };
   const Mesh mesh = Sculpt(whole, {kSkullCentre - 0.33F, kSkullCentre + 0.33F}, {.Cell = 0.007F, .Tolerance = 0.0014F});
   return Simplified(Occluded(Within(mesh, {Outside(Grown(skull, 0.002F))}), whole, 0.03F, vec3(0.35F)), 6000);
 }
 
+// Curtains of hair are tucked behind the ears, so that earrings show: they end above them, at -3, and fall behind.
+
 Shape Bob(const Figure& /*figure*/) {
-  return HairOf(Curtain(57, {{60, -68}, {180, -72}}, -0.046F) + SweptFringe());
+  return HairOf(Curtain(57, {{60, -3}, {98, -3}, {124, -70}, {180, -72}}, -0.046F) + SweptFringe());
 }
 
 Shape Long(const Figure& /*figure*/) {
-  return HairOf(Curtain(63, {{70, -70}, {100, -76}, {135, -124}, {180, -140}}, -0.012F) +
-                Parted(104, 3, {88, -22}, 0.029F));
+  return HairOf(Curtain(63, {{70, -3}, {98, -3}, {118, -80}, {135, -124}, {180, -140}}, -0.012F) +
+                Parted(104, 3, {106, -6}, 0.029F));
 }
 
 Shape Flick(const Figure& /*figure*/) {
-  return HairOf(Curtain(58, {{68, -66}, {180, -72}}, 0.022F) + FullFringe());
+  return HairOf(Curtain(58, {{68, -3}, {98, -3}, {124, -66}, {180, -72}}, 0.022F) + FullFringe());
 }
 
 Shape Buzz(const Figure& /*figure*/) {
