@@ -225,9 +225,9 @@ void MarkTorn(std::vector<Piece>& pieces) {
 
 /// What one view shows of marked triangles: for each piece, the pixels.
 struct Seen {
-  std::vector<int> Skin;   ///< By garment: the pixels of the skin, or the underwear, that it covered at rest.
-  std::vector<int> Holes;  ///< By garment: where the skin that it hides would stand in front of what is drawn.
-  std::vector<int> Torn;   ///< By garment: the pixels of its torn triangles.
+  std::vector<int> Skin;    ///< By garment: the pixels of the skin, or the underwear, that it covered at rest.
+  std::vector<int> Holes;   ///< By garment: where the skin that it hides would stand in front of what is drawn.
+  std::vector<int> Torn;    ///< By garment: the pixels of its torn triangles.
   std::vector<int> Layers;  ///< By garment: the pixels of a layer under it, other than the underwear, that it covered.
   /// Skin grey, cloth pale, and in colour what counts: skin and underwear red, holes black, tears blue, other layers
   /// magenta.
@@ -439,9 +439,8 @@ TEST_P(ClothOnTheMove, NoLayerShowsThroughTheGarmentOverIt) {
         line << outfit.join(" under ").toStdString() << " on the " << label.toStdString() << " body, "
              << moment.Clip.toStdString() << ' ' << moment.Time << " s, from the " << view << ": " << showing << '\n';
         table << line.str();
-        const auto open = std::ranges::find_if(kOpenLayers, [&](const OpenLayers& row) {
-          return outfit.back() == row.Garment && label == row.Body;
-        });
+        const auto open = std::ranges::find_if(
+            kOpenLayers, [&](const OpenLayers& row) { return outfit.back() == row.Garment && label == row.Body; });
         int most = kMostLayerShowing;
         if (open != std::end(kOpenLayers)) {
           worst[&*open] = std::max(worst[&*open], showing);
@@ -450,8 +449,7 @@ TEST_P(ClothOnTheMove, NoLayerShowsThroughTheGarmentOverIt) {
         if (showing <= most) continue;
         faults << line.str();
         if (!pictures.isEmpty()) {
-          seen.Picture.save(
-              QString("%1/%2-%3-%4-%5.png").arg(pictures, outfit.join('+'), label, moment.Clip, view));
+          seen.Picture.save(QString("%1/%2-%3-%4-%5.png").arg(pictures, outfit.join('+'), label, moment.Clip, view));
         }
       }
     }

@@ -191,9 +191,9 @@ float FollowsSkin(vec3 under) {
 
 /// Where cloth by the armpit moves as the skin right under it, from 0 to 1: under the arm and behind it, up to half-way
 /// round to its front. A shirt's sleeve that took the mean of the skin round it there lagged the arm as it went up, and
-/// opened onto what it hides. It goes by where the cloth lies, not by the point of skin under it, which jumps across the crease for
-/// a jacket that bridges it; and at the front of the armpit, where a jacket's sleeve meets its body across the hollow,
-/// a jacket that followed the arm tore.
+/// opened onto what it hides. It goes by where the cloth lies, not by the point of skin under it, which jumps across
+/// the crease for a jacket that bridges it; and at the front of the armpit, where a jacket's sleeve meets its body
+/// across the hollow, a jacket that followed the arm tore.
 float UnderTheArm(vec3 at) {
   return Ramp(0.01F, 0.04F, PastArmpit(at)) * Ramp(0.95F, 1.04F, at.y) * Ramp(0.04F, 0.01F, at.z);
 }
