@@ -311,6 +311,38 @@ TEST(PackArt, WhatLiesOnClothMovesWithIt) {
   }
 }
 
+// A sock's heel is a cup round the back of the foot. Cut by a plane that reached under the arch and up the sides, it
+// showed from in front as a red sliver at the inner foot, once the toes turned out with the hands on the hips.
+TEST(PackArt, SockHeelsCannotBeSeenFromInFront) {
+  for (const BodyType type : kBodyTypes) {
+    const Figure& figure = Figure::Of(type);
+    const auto frames = Straining(type);
+    for (const Design& design : Footwear()) {
+      if (!design.Name.starts_with("socks")) continue;
+      Shape shape = design.Build(figure);
+      shape.Body = &figure;
+      // The heel and the toe are trim, drawn in a material of their own so that they come out as a part.
+      for (Piece& piece : shape.Pieces) piece.Material = piece.Color == Paint::Trim ? Surface::Metal : piece.Material;
+      for (const Part& part : Finish(shape, {})) {
+        if (part.Material != Surface::Metal) continue;
+        const Model& mesh = part.Mesh;
+        for (std::size_t frame = 0; frame < 2; ++frame) {
+          int seen = 0;
+          for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
+            if (mesh.Positions[i].z > 0.05F || mesh.Positions[i].y > 0.15F) continue;  // The toe and the stripe.
+            const glm::mat4 move = MoveOf(mesh.Joints[i], mesh.Weights[i], frames[frame]);
+            const vec3 at = move * glm::vec4(mesh.Positions[i], 1);
+            const vec3 normal = move * glm::vec4(mesh.Normals[i], 0);
+            // The eye of the pictures from in front.
+            seen += glm::dot(normal, vec3(0, 1, 4.1) - at) > 0 ? 1 : 0;
+          }
+          EXPECT_EQ(seen, 0) << design.Name << " on the " << LabelOf(type) << (frame == 0 ? ", at rest" : ", hero");
+        }
+      }
+    }
+  }
+}
+
 TEST(PackArt, FaceShapesDifferAndTheFirstOfEachPartIsTheFaceAtRest) {
   const Body& body = BuildBody(BodyType::Female);
   std::string part;
