@@ -184,7 +184,8 @@ TEST(PackArt, PrintsKeepTheirSizeEverywhere) {
     std::function<bool(vec3)> Within;
     bool Gathered = false;  ///< The cloth itself is pressed together there, and the print with it.
   } cases[] = {
-      {"over the shoulders", tops, [](vec3 c) { return c.y > 1.1F && std::abs(c.x) > 0.08F && std::abs(c.x) < 0.145F; }},
+      {"over the shoulders", tops,
+       [](vec3 c) { return c.y > 1.1F && std::abs(c.x) > 0.08F && std::abs(c.x) < 0.145F; }},
       // The inside of the bend is gathered up.
       {"up the tip", [](const WearableInfo& info) { return info.Id.starts_with("hat-0074-wizard"); },
        [](vec3 c) { return c.y > 1.69F; }, true},

@@ -153,8 +153,8 @@ class Girths {
       const float at = (p.y - top_) / kPitch;
       for (auto ring = static_cast<std::size_t>(std::max(at - 1, 0.0F)); ring < extents.size() && ring <= at + 1;
            ++ring) {
-        extents[ring] = {std::min(extents[ring].x, p.x), std::min(extents[ring].y, p.z),
-                         std::max(extents[ring].z, p.x), std::max(extents[ring].w, p.z)};
+        extents[ring] = {std::min(extents[ring].x, p.x), std::min(extents[ring].y, p.z), std::max(extents[ring].z, p.x),
+                         std::max(extents[ring].w, p.z)};
       }
     }
     // Only cloth all round the axis has a girth; a pocket or a seam on it lies flat as it would without one.

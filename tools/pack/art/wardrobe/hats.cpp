@@ -106,8 +106,8 @@ Shape WizardHat(const Figure& /*figure*/) {
     return p + bent * vec3(0.1, -0.045, -0.02);
   };
   // Laid flat before it is bent over: laid out as it is worn, the print was drawn out up the bent tip.
-  const Mesh cone = LaidAsCone(Turned({{0.177, 0}, {0.155, 0.07}, {0.108, 0.145}, {0.05, 0.225}, {0, 0.3}}, 16),
-                               {0, 0.3, 0});
+  const Mesh cone =
+      LaidAsCone(Turned({{0.177, 0}, {0.155, 0.07}, {0.108, 0.145}, {0.05, 0.225}, {0, 0.3}}, 16), {0, 0.3, 0});
   Shape shape{Rig::Head};
   shape.Add(Worn(Warped(cone, droop))).Laid = true;
   // A print is wrapped round the head, and would be smeared across anything level.
