@@ -152,48 +152,76 @@ TEST(PackArt, ClothOnTheSkinMovesAsTheSkinUnderIt) {
   }
 }
 
-/// How many metres of cloth one unit of a triangle's texture covers, the way that it is drawn out most.
-float MetresPerTexture(const Model& mesh, std::size_t first) {
+/// How many metres of cloth one unit of a triangle's texture covers, the way that it is drawn out most and the way that
+/// it is squeezed most.
+glm::vec2 MetresPerTexture(const Model& mesh, std::size_t first) {
   const auto at = [&](std::size_t k) { return mesh.Indices[first + k]; };
   const glm::vec2 du = mesh.Uvs[at(1)] - mesh.Uvs[at(0)];
   const glm::vec2 dv = mesh.Uvs[at(2)] - mesh.Uvs[at(0)];
   const float det = du.x * dv.y - dv.x * du.y;
-  if (std::abs(det) < 1e-12F) return INFINITY;
+  if (std::abs(det) < 1e-12F) return glm::vec2(INFINITY, 0);
   const vec3 e1 = mesh.Positions[at(1)] - mesh.Positions[at(0)];
   const vec3 e2 = mesh.Positions[at(2)] - mesh.Positions[at(0)];
-  // The derivatives of the position along u and along v, and the larger axis of what they span.
+  // The derivatives of the position along u and along v, and the axes of what they span.
   const vec3 alongU = (e1 * dv.y - e2 * du.y) / det;
   const vec3 alongV = (e2 * du.x - e1 * dv.x) / det;
   const float a = glm::dot(alongU, alongU), b = glm::dot(alongU, alongV), c = glm::dot(alongV, alongV);
-  return std::sqrt((a + c) / 2 + std::sqrt((a - c) * (a - c) / 4 + b * b));
+  const float spread = std::sqrt((a - c) * (a - c) / 4 + b * b);
+  return {std::sqrt((a + c) / 2 + spread), std::sqrt(std::max((a + c) / 2 - spread, 0.0F))};
 }
 
-// Across the shoulders, broad and shallow, where the trunk's height runs out, the print was laid out a line of it over
-// centimetres of cloth: the flannel's plaid smeared pale at the shoulder, the party dress's stars ran into streaks.
-TEST(PackArt, PrintsKeepTheirSizeOverTheShoulders) {
+// A print is laid flat with as much texture to the metre everywhere on a piece. Across the shoulders, broad and
+// shallow, where the trunk's height runs out, it was laid out a line of it over centimetres of cloth: the flannel's
+// plaid smeared pale at the shoulder, the party dress's stars ran into streaks. Laid round the head's axis, the wizard
+// hat's stars were drawn out up its tip, which bends over. Laid round a thigh's girth, the leggings' stars were
+// squeezed into streaks at the ankles.
+TEST(PackArt, PrintsKeepTheirSizeEverywhere) {
+  const auto tops = [](const WearableInfo& info) { return info.Layer > 0 || info.Subcategory == "dress"; };
+  const auto legs = [](const WearableInfo& info) { return info.Slot == "legs" && info.Subcategory != "skirt"; };
+  const struct {
+    const char* Where;
+    std::function<bool(const WearableInfo&)> Wearing;
+    std::function<bool(vec3)> Within;
+    bool Gathered = false;  ///< The cloth itself is pressed together there, and the print with it.
+  } cases[] = {
+      {"over the shoulders", tops,
+       [](vec3 c) { return c.y > 1.1F && std::abs(c.x) > 0.08F && std::abs(c.x) < 0.145F; }},
+      // The inside of the bend is gathered up.
+      {"up the tip", [](const WearableInfo& info) { return info.Id.starts_with("hat-0074-wizard"); },
+       [](vec3 c) { return c.y > 1.69F; }, true},
+      {"at the ankles", [](const WearableInfo& info) { return info.Id.starts_with("pants-0025-leggings"); },
+       [](vec3 c) { return c.y < 0.25F; }},
+      {"down the shins", legs, [](vec3 c) { return c.y > 0.2F && c.y < 0.5F; }},
+  };
   for (const BodyType type : kBodyTypes) {
     for (const WearableInfo& info : ListWearables()) {
-      if (info.Layer == 0 && info.Subcategory != "dress") continue;
-      for (const Part& part : BuildWearable(info.Id, type).Parts) {
-        if (part.Texture.isNull()) continue;
-        const Model& mesh = part.Mesh;
-        std::vector<float> scales;
-        std::vector<float> shoulders;
-        for (std::size_t first = 0; first < mesh.Indices.size(); first += 3) {
-          const vec3 centre = (mesh.Positions[mesh.Indices[first]] + mesh.Positions[mesh.Indices[first + 1]] +
-                               mesh.Positions[mesh.Indices[first + 2]]) /
-                              3.0F;
-          const float scale = MetresPerTexture(mesh, first);
-          scales.push_back(scale);
-          if (centre.y > 1.1F && std::abs(centre.x) > 0.08F && std::abs(centre.x) < 0.145F) shoulders.push_back(scale);
+      for (const auto& [where, wearing, within, gathered] : cases) {
+        if (!wearing(info)) continue;
+        for (const Part& part : BuildWearable(info.Id, type).Parts) {
+          if (part.Texture.isNull()) continue;
+          const Model& mesh = part.Mesh;
+          std::vector<float> scales;
+          std::vector<glm::vec2> there;
+          for (std::size_t first = 0; first < mesh.Indices.size(); first += 3) {
+            const vec3 centre = (mesh.Positions[mesh.Indices[first]] + mesh.Positions[mesh.Indices[first + 1]] +
+                                 mesh.Positions[mesh.Indices[first + 2]]) /
+                                3.0F;
+            const glm::vec2 scale = MetresPerTexture(mesh, first);
+            scales.push_back(scale.x);
+            if (within(centre)) there.push_back(scale);
+          }
+          if (there.empty()) continue;
+          std::ranges::nth_element(scales, scales.begin() + std::ssize(scales) / 2);
+          const float usual = scales[scales.size() / 2];
+          const auto drawnOut = std::ranges::count_if(there, [&](glm::vec2 scale) { return scale.x > 2.5F * usual; });
+          const auto squeezed = std::ranges::count_if(there, [&](glm::vec2 scale) { return scale.y < usual / 2; });
+          const auto most = 0.2F * static_cast<float>(there.size());
+          const std::string which = info.Id + " on the " + LabelOf(type) + ", " + part.Name + ", " + where + ": ";
+          EXPECT_LT(static_cast<float>(drawnOut), most)
+              << which << drawnOut << " of " << there.size() << " triangles drawn out";
+          EXPECT_LT(static_cast<float>(gathered ? 0 : squeezed), most)
+              << which << squeezed << " of " << there.size() << " triangles squeezed";
         }
-        if (shoulders.empty()) continue;
-        std::ranges::nth_element(scales, scales.begin() + std::ssize(scales) / 2);
-        const float usual = scales[scales.size() / 2];
-        const auto drawnOut = std::ranges::count_if(shoulders, [&](float scale) { return scale > 2.5F * usual; });
-        EXPECT_LT(static_cast<float>(drawnOut), 0.2F * static_cast<float>(shoulders.size()))
-            << info.Id << " on the " << LabelOf(type) << ", " << part.Name << ": " << drawnOut << " of "
-            << shoulders.size() << " triangles over the shoulders";
       }
     }
   }
@@ -279,6 +307,38 @@ TEST(PackArt, WhatLiesOnClothMovesWithIt) {
           }
         }
         EXPECT_LT(worst, 0.004F) << design.Name << " on the " << LabelOf(type);
+      }
+    }
+  }
+}
+
+// A sock's heel is a cup round the back of the foot. Cut by a plane that reached under the arch and up the sides, it
+// showed from in front as a red sliver at the inner foot, once the toes turned out with the hands on the hips.
+TEST(PackArt, SockHeelsCannotBeSeenFromInFront) {
+  for (const BodyType type : kBodyTypes) {
+    const Figure& figure = Figure::Of(type);
+    const auto frames = Straining(type);
+    for (const Design& design : Footwear()) {
+      if (!design.Name.starts_with("socks")) continue;
+      Shape shape = design.Build(figure);
+      shape.Body = &figure;
+      // The heel and the toe are trim, drawn in a material of their own so that they come out as a part.
+      for (Piece& piece : shape.Pieces) piece.Material = piece.Color == Paint::Trim ? Surface::Metal : piece.Material;
+      for (const Part& part : Finish(shape, {})) {
+        if (part.Material != Surface::Metal) continue;
+        const Model& mesh = part.Mesh;
+        for (std::size_t frame = 0; frame < 2; ++frame) {
+          int seen = 0;
+          for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
+            if (mesh.Positions[i].z > 0.05F || mesh.Positions[i].y > 0.15F) continue;  // The toe and the stripe.
+            const glm::mat4 move = MoveOf(mesh.Joints[i], mesh.Weights[i], frames[frame]);
+            const vec3 at = move * glm::vec4(mesh.Positions[i], 1);
+            const vec3 normal = move * glm::vec4(mesh.Normals[i], 0);
+            // The eye of the pictures from in front.
+            seen += glm::dot(normal, vec3(0, 1, 4.1) - at) > 0 ? 1 : 0;
+          }
+          EXPECT_EQ(seen, 0) << design.Name << " on the " << LabelOf(type) << (frame == 0 ? ", at rest" : ", hero");
+        }
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <random>
+#include <ranges>
 
 #include "pack/art/figure.h"
 
@@ -138,9 +139,50 @@ constexpr float kFlatAbove = 0.02F;
 /// Keeps the rows of the print over the shoulders, laid out above the top of the trunk, within the texture.
 constexpr float kHeadroom = 0.06F;
 
-/// Lays the front and the back of a tube flat. `place` gives (across, down, forwards) from the tube's axis. The trunk
-/// is `capped` by the shoulders.
-Mesh Flatten(const Mesh& mesh, float radius, const Warp& place, bool capped = false) {
+/// How far round a tube is, ring by ring a centimetre apart down it, from the extent of the cloth within a ring of
+/// each: the vertices lie unevenly round a ring, and their mean distance from the axis wanders.
+class Girths {
+ public:
+  Girths(const Mesh& mesh, const Warp& place) {
+    const auto heights = mesh.Vertices | std::views::transform([&](const Vertex& v) { return place(v.Position).y; });
+    top_ = std::ranges::min(heights);
+    std::vector<glm::vec4> extents(static_cast<std::size_t>((std::ranges::max(heights) - top_) / kPitch) + 2,
+                                   {INFINITY, INFINITY, -INFINITY, -INFINITY});
+    for (const Vertex& vertex : mesh.Vertices) {
+      const vec3 p = place(vertex.Position);
+      const float at = (p.y - top_) / kPitch;
+      for (auto ring = static_cast<std::size_t>(std::max(at - 1, 0.0F)); ring < extents.size() && ring <= at + 1;
+           ++ring) {
+        extents[ring] = {std::min(extents[ring].x, p.x), std::min(extents[ring].y, p.z), std::max(extents[ring].z, p.x),
+                         std::max(extents[ring].w, p.z)};
+      }
+    }
+    // Only cloth all round the axis has a girth; a pocket or a seam on it lies flat as it would without one.
+    for (const glm::vec4 extent : extents) {
+      const bool round = extent.x < 0 && extent.z > 0 && extent.y < 0 && extent.w > 0;
+      radii_.push_back(round ? (extent.z - extent.x + extent.w - extent.y) / 4 : INFINITY);
+    }
+  }
+
+  /// The mean radius of the tube at a placed point, or infinity where the cloth does not go round it.
+  float operator()(vec3 p) const {
+    const float at = std::clamp((p.y - top_) / kPitch, 0.0F, static_cast<float>(radii_.size() - 1));
+    const auto ring = std::min(static_cast<std::size_t>(at), radii_.size() - 2);
+    return Mix(radii_[ring], radii_[ring + 1], at - static_cast<float>(ring));
+  }
+
+ private:
+  static constexpr float kPitch = 0.01F;
+  float top_ = 0;
+  std::vector<float> radii_;
+};
+
+/// Lays the front and the back of a tube flat, round a girth of `radius`. `place` gives (across, down, forwards) from
+/// the tube's axis. The trunk is `capped` by the shoulders. A `tapering` tube is laid round its own girth where that is
+/// narrower, as a leg is down to the ankle: round the wider one, the print was squeezed there into streaks.
+Mesh Flatten(const Mesh& mesh, float radius, const Warp& place, bool capped = false, bool tapering = false) {
+  std::optional<Girths> girths;
+  if (tapering) girths.emplace(mesh, place);
   auto [back, front] = Split(mesh, [&](vec3 p) { return place(p).z; });
   front += back;
   for (Vertex& vertex : front.Vertices) {
@@ -151,7 +193,8 @@ Mesh Flatten(const Mesh& mesh, float radius, const Warp& place, bool capped = fa
                                 capped ? Ramp(kShoulders + kFlatBelow, kShoulders - kFlatAbove, p.y) : 0.0F);
     // Lying flat, the print keeps its size: the trunk's chart is narrowed to make it round.
     const float flatAcross = capped ? vertex.Position.x : p.x;
-    const float across = Mix(flatAcross, std::atan2(p.x, std::abs(p.z) + 1e-4F) * radius, 1 - flat);
+    const float girth = girths ? std::min(radius, (*girths)(p)) : radius;
+    const float across = Mix(flatAcross, std::atan2(p.x, std::abs(p.z) + 1e-4F) * girth, 1 - flat);
     // Over the shoulders the height runs out, and the way round them from the front or the back counts instead.
     float down = p.y;
     if (capped && p.y < kShoulders) {
@@ -172,6 +215,19 @@ QImage Draw(Pattern pattern, std::uint32_t ground, std::uint32_t first, std::uin
   return image;
 }
 
+Mesh LaidAsCone(const Mesh& mesh, vec3 tip) {
+  auto [back, front] = Split(mesh, [](vec3 p) { return p.z; });
+  front += back;
+  for (Vertex& vertex : front.Vertices) {
+    const vec3 p = vertex.Position;
+    const float fromTip = glm::distance(p, tip);
+    // The way round from the front or the back, as the angle of the sector: the cone's radius over its slant.
+    const float angle = std::atan2(p.x, std::abs(p.z) + 1e-4F) * std::hypot(p.x, p.z) / std::max(fromTip, 1e-4F);
+    vertex.Uv = vec2(0.5F) + fromTip * vec2(std::sin(angle), -std::cos(angle)) / kMetres;
+  }
+  return front;
+}
+
 Mesh Unwrap(const Mesh& mesh, Rig rig) {
   const auto [lowest, highest] = std::ranges::minmax(mesh.Vertices, {}, [](const Vertex& v) { return v.Position.y; });
   if (rig == Rig::Head || rig == Rig::Hair) {
@@ -182,7 +238,7 @@ Mesh Unwrap(const Mesh& mesh, Rig rig) {
     const auto leg = [](float side) {
       return [side](vec3 p) { return vec3(p.x - side * LegAxis(p.y).x, 0.92F + 0.02F * side - p.y, p.z); };
     };
-    return Flatten(left, 0.08F, leg(1)) + Flatten(right, 0.08F, leg(-1));
+    return Flatten(left, 0.08F, leg(1), false, true) + Flatten(right, 0.08F, leg(-1), false, true);
   }
   const auto trunk = [](vec3 p) { return vec3(p.x * 0.8F, 1.27F - p.y, p.z + 0.005F); };
   if (!FollowsTheSkin(rig)) return Flatten(mesh, rig == Rig::Skirt ? 0.19F : 0.135F, trunk);

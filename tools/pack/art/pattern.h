@@ -12,6 +12,10 @@ enum class Pattern { None, Stripes, Dots, Plaid, Gingham, Floral, Stars, Denim, 
 /// A square of cloth, 0.9 m wide, with the pattern in `first` and `second` on `ground` (each 0xRRGGBB).
 QImage Draw(Pattern pattern, std::uint32_t ground, std::uint32_t first, std::uint32_t second);
 
+/// Lays a cone turned about the y axis on that square, as a sector of a disc round its `tip`, which is how a cone
+/// lies flat. A piece laid so keeps its print as it is bent or moved.
+Mesh LaidAsCone(const Mesh& mesh, vec3 tip);
+
 /// Cuts a garment along its seams, as a tailor would, and lays each panel on that square.
 Mesh Unwrap(const Mesh& mesh, Rig rig);
 

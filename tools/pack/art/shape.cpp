@@ -221,7 +221,7 @@ std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
       const QImage texture = printed ? Draw(colours.Print, colours.Main, colours.Trim, colours.Accent) : QImage();
       part = parts.insert(part, {name, piece.Material, {}, texture});
     }
-    const Piece appended = printed ? Unwrapped(piece) : piece;
+    const Piece appended = printed && !piece.Laid ? Unwrapped(piece) : piece;
     std::vector<Binding> bindings =
         Append(part->Mesh, appended, printed ? vec3(1) : paints.at(static_cast<int>(piece.Color)), shape.Body,
                underlay ? &*underlay : nullptr, clothFollows);

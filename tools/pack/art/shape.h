@@ -26,6 +26,8 @@ struct Piece {
   Rig Follows = Rig::Cloth;
   /// The same triangles in other positions, by the name of the blend shape.
   std::map<std::string, Mesh> Variants;
+  /// Its print was laid on it as it was made, and is kept.
+  bool Laid = false;
 };
 
 /// A modelled thing, before it is given its colours.

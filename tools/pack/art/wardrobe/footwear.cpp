@@ -12,7 +12,8 @@ auto Socks(float height) {
     const Field form = [&figure](vec3 p) { return Blend(figure.TorsoAndLegs(p), figure.Foot(p), 0.03F) - 0.0022F; };
     const Cloth cloth(figure, form, kLeftFoot, {top}, {.Edge = 0.03F, .Tolerance = 0.0012F});
     const Field toe = [](vec3 p) { return 0.105F - p.z; };
-    const Field heel = [](vec3 p) { return p.y + p.z - 0.015F; };
+    // A cup round the back of the heel. Cut further forwards, low down, it showed at the inner foot from in front.
+    const Field heel = [](vec3 p) { return 0.4F * p.y + p.z + 0.02F; };
     Shape shape{.Follows = Rig::Snug, .Covers = Below(height - 0.012F)};
     shape.Add(Paired(cloth.Fabric() + cloth.Edge(top, {.Lift = 0.001F})));
     shape.Add(Paired(cloth.Panel({toe}) + cloth.Panel({heel}) +

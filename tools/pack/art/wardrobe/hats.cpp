@@ -1,3 +1,4 @@
+#include "pack/art/pattern.h"
 #include "pack/art/wardrobe/barber.h"
 #include "pack/art/wardrobe/cloth.h"
 #include "pack/art/wardrobe/design.h"
@@ -104,9 +105,11 @@ Shape WizardHat(const Figure& /*figure*/) {
     const float bent = std::pow(std::max(p.y - 0.11F, 0.0F) / 0.19F, 2.0F);
     return p + bent * vec3(0.1, -0.045, -0.02);
   };
-  const Mesh cone = Turned({{0.177, 0}, {0.155, 0.07}, {0.108, 0.145}, {0.05, 0.225}, {0, 0.3}}, 16);
+  // Laid flat before it is bent over: laid out as it is worn, the print was drawn out up the bent tip.
+  const Mesh cone =
+      LaidAsCone(Turned({{0.177, 0}, {0.155, 0.07}, {0.108, 0.145}, {0.05, 0.225}, {0, 0.3}}, 16), {0, 0.3, 0});
   Shape shape{Rig::Head};
-  shape.Add(Worn(Warped(cone, droop)));
+  shape.Add(Worn(Warped(cone, droop))).Laid = true;
   // A print is wrapped round the head, and would be smeared across anything level.
   shape.Add(Worn(Turned({{0.265, 0}, {0.22, -0.004}, {0.16, 0.002}}, 3)), kWizardBlue);
   shape.Add(Worn(Rim(0.265F, -0.001F, 0.005F) + Ribbon(0.181F) + Bead(droop({0, 0.3, 0}), vec3(0.016F))), Paint::Trim);
