@@ -69,19 +69,18 @@ struct Open {
 // clang-format off
 const Open kOpen[] = {
     // garment, body, skin, holes, torn
-    {"shirt-0010-starTee_skin0000", "female", 6, 23, 0},
-    {"shirt-0014-heartTee_skin0000", "female", 6, 23, 0},
-    {"shirt-0015-breton_skin0000", "female", 5, 14, 0},
-    {"shirt-0018-polo_skin0000", "female", 6, 23, 0},
+    {"shirt-0010-starTee_skin0000", "female", 5, 7, 0},
+    {"shirt-0014-heartTee_skin0000", "female", 5, 7, 0},
+    {"shirt-0015-breton_skin0000", "female", 5, 12, 0},
+    {"shirt-0018-polo_skin0000", "female", 5, 7, 0},
     {"shirt-0019-flannel_skin0000", "female", 24, 1, 0},
-    {"shirt-0020-holiday_skin0000", "female", 6, 7, 0},
-    {"shirt-0010-starTee_skin0000", "male", 36, 33, 0},
-    {"shirt-0014-heartTee_skin0000", "male", 36, 33, 0},
-    {"shirt-0015-breton_skin0000", "male", 1, 19, 0},
-    {"shirt-0017-crop_skin0000", "male", 9, 13, 0},
-    {"shirt-0018-polo_skin0000", "male", 31, 33, 0},
-    {"shirt-0019-flannel_skin0000", "male", 32, 11, 0},
-    {"shirt-0020-holiday_skin0000", "male", 10, 32, 0},
+    {"shirt-0010-starTee_skin0000", "male", 22, 12, 0},
+    {"shirt-0014-heartTee_skin0000", "male", 22, 12, 0},
+    {"shirt-0015-breton_skin0000", "male", 1, 16, 0},
+    {"shirt-0017-crop_skin0000", "male", 6, 13, 0},
+    {"shirt-0018-polo_skin0000", "male", 19, 12, 0},
+    {"shirt-0019-flannel_skin0000", "male", 32, 3, 0},
+    {"shirt-0020-holiday_skin0000", "male", 7, 12, 0},
     {"jacket-0034-varsity_skin0000", "male", 13, 0, 66},
     {"jacket-0036-puffer_skin0000", "male", 10, 0, 88},
 };
@@ -98,6 +97,20 @@ const QStringList kNotCloth = {"hair", "eyebrows", "eyelashes", "facialHair", "s
 
 bool IsCloth(const QString& slot) {
   return !kNotCloth.contains(slot);
+}
+
+/// How far out a garment in the slot is worn over others: the underwear lies under every garment, and a top under a
+/// hoodie, which lies under a jacket.
+int LayerOf(const QString& slot) {
+  static const QHash<QString, int> kTops = {{"shirt", 1}, {"hoodie", 2}, {"jacket", 3}};
+  return slot.startsWith("underwear") ? 0 : kTops.value(slot, 1);
+}
+
+/// The body and what is worn, each garment judged as cloth or not.
+std::vector<Piece> GatherJudged(Avatars::UmaKivoActor& actor) {
+  std::vector<Piece> pieces = Gather(actor);
+  for (Piece& piece : pieces) piece.Cloth = !piece.Slot.isEmpty() && IsCloth(piece.Slot);
+  return pieces;
 }
 
 /// What covers each vertex of a piece at rest, well inside the edges of the cloth: the index of the piece among
@@ -151,15 +164,11 @@ std::pair<std::vector<int>, std::vector<int>> Covering(const Piece& piece, const
   return {inside, under};
 }
 
-/// Marks the body's triangles that the garments cover at rest, well inside their edges, and notes on the underwear's
-/// which garment over it covers them.
+/// Marks the body's triangles that the garments cover at rest, well inside their edges, and notes on the triangles of
+/// each layer, the underwear's among them, which garment over it covers them.
 void MarkCovered(std::vector<Piece>& pieces) {
   std::vector<int> garments;
-  std::vector<int> outer;
-  for (int g = 1; g < std::ssize(pieces); ++g) {
-    garments.push_back(g);
-    if (pieces[g].Cloth && !pieces[g].Underwear()) outer.push_back(g);
-  }
+  for (int g = 1; g < std::ssize(pieces); ++g) garments.push_back(g);
   Piece& body = pieces.front();
   const auto [inside, under] = Covering(body, pieces, garments);
   const std::vector<std::uint32_t>& triangles = body.Triangles;
@@ -176,9 +185,14 @@ void MarkCovered(std::vector<Piece>& pieces) {
       body.Under[t / 3] = inside[corners[0]];
     }
   }
-  // Underwear that a garment covers is judged as the skin is, for the garment over it.
+  // A layer that a garment covers, such as the underwear, is judged as the skin is, for the garment over it.
   for (Piece& piece : pieces) {
-    if (!piece.Underwear() || outer.empty()) continue;
+    if (!piece.Cloth || &piece == &pieces.front()) continue;
+    std::vector<int> outer;
+    for (int g = 1; g < std::ssize(pieces); ++g) {
+      if (pieces[g].Cloth && LayerOf(pieces[g].Slot) > LayerOf(piece.Slot)) outer.push_back(g);
+    }
+    if (outer.empty()) continue;
     const std::vector<int> covered = Covering(piece, pieces, outer).first;
     piece.Under.assign(piece.Triangles.size() / 3, -1);
     for (std::size_t t = 0; t < piece.Triangles.size(); t += 3) {
@@ -211,10 +225,13 @@ void MarkTorn(std::vector<Piece>& pieces) {
 
 /// What one view shows of marked triangles: for each piece, the pixels.
 struct Seen {
-  std::vector<int> Skin;   ///< By garment: the pixels of the skin, or the underwear, that it covered at rest.
-  std::vector<int> Holes;  ///< By garment: where the skin that it hides would stand in front of what is drawn.
-  std::vector<int> Torn;   ///< By garment: the pixels of its torn triangles.
-  QImage Picture;          ///< Skin grey, cloth pale, and in colour what counts: skin red, holes black, tears blue.
+  std::vector<int> Skin;    ///< By garment: the pixels of the skin, or the underwear, that it covered at rest.
+  std::vector<int> Holes;   ///< By garment: where the skin that it hides would stand in front of what is drawn.
+  std::vector<int> Torn;    ///< By garment: the pixels of its torn triangles.
+  std::vector<int> Layers;  ///< By garment: the pixels of a layer under it, other than the underwear, that it covered.
+  /// Skin grey, cloth pale, and in colour what counts: skin and underwear red, holes black, tears blue, other layers
+  /// magenta.
+  QImage Picture;
 };
 
 /// Skin that the app draws counts where it pokes through cloth: where the cloth lies just behind it, and not where a
@@ -228,7 +245,12 @@ Seen Look(const std::vector<Piece>& pieces, float degrees) {
   DepthBuffer drawn(kWidth, kHeight);
   DepthBuffer hidden(kWidth, kHeight);  // Of the skin that garments cover.
   DepthBuffer cloth(kWidth, kHeight);
-  DepthBuffer outer(kWidth, kHeight);  // Of the garments that cover underwear.
+  std::map<int, DepthBuffer> covering;  // Of each garment that covers another layer, by piece.
+  for (const Piece& piece : pieces) {
+    for (const int g : piece.Under) {
+      if (g > 0 && &piece != &pieces.front()) covering.try_emplace(g, kWidth, kHeight);
+    }
+  }
   for (int p = 0; p < std::ssize(pieces); ++p) {
     const Piece& piece = pieces[p];
     const std::vector<glm::vec3> at = Projected(piece.Posed, degrees, {kLeft, kBottom}, kPixel);
@@ -236,22 +258,22 @@ Seen Look(const std::vector<Piece>& pieces, float degrees) {
     // still shows where the far side of a garment lies behind the skin that it hides.
     drawn.Draw(p, at, piece.Triangles, p > 0, [&](std::size_t t) { return !piece.Hidden[t]; });
     if (p > 0 && piece.Cloth) cloth.Draw(p, at, piece.Triangles, true, [&](std::size_t t) { return !piece.Hidden[t]; });
-    if (p > 0 && piece.Cloth && !piece.Underwear()) {
-      outer.Draw(p, at, piece.Triangles, true, [&](std::size_t t) { return !piece.Hidden[t]; });
+    if (const auto own = covering.find(p); own != covering.end()) {
+      own->second.Draw(p, at, piece.Triangles, true, [&](std::size_t t) { return !piece.Hidden[t]; });
     }
     if (p == 0) {
       hidden.Draw(p, at, piece.Triangles, false, [&](std::size_t t) { return piece.Hidden[t] && piece.Marked[t]; });
     }
   }
   Seen seen{std::vector<int>(pieces.size()), std::vector<int>(pieces.size()), std::vector<int>(pieces.size()),
-            QImage(kWidth, kHeight, QImage::Format_RGB32)};
+            std::vector<int>(pieces.size()), QImage(kWidth, kHeight, QImage::Format_RGB32)};
   seen.Picture.fill(0xffffff);
   for (std::size_t i = 0; i < drawn.Samples().size(); ++i) {
     const Sample& front = drawn.Samples()[i];
     const Sample& skin = hidden.Samples()[i];
     const Sample& behind = cloth.Samples()[i];
-    const Sample& over = outer.Samples()[i];
     const Piece* const seenPiece = front.Piece > 0 ? &pieces[front.Piece] : nullptr;
+    const int coveredBy = seenPiece && !seenPiece->Under.empty() ? seenPiece->Under[front.Triangle] : -1;
     QRgb colour = front.Piece < 0 ? 0xffffff : front.Piece == 0 ? 0xb0a8a0 : 0xd8e0c8 - 0x101010 * (front.Piece % 4);
     if (front.Piece == 0 && pieces[0].Marked[front.Triangle] && behind.Depth > front.Depth - kPoke) {
       ++seen.Skin[pieces[0].Under[front.Triangle]];
@@ -259,10 +281,9 @@ Seen Look(const std::vector<Piece>& pieces, float degrees) {
     } else if (skin.Piece == 0 && skin.Depth > front.Depth + kHoleDepth) {
       ++seen.Holes[pieces[0].Under[skin.Triangle]];
       colour = 0x000000;
-    } else if (seenPiece && !seenPiece->Under.empty() && seenPiece->Under[front.Triangle] >= 0 &&
-               over.Depth > front.Depth - kPoke) {
-      ++seen.Skin[seenPiece->Under[front.Triangle]];
-      colour = 0xe01010;
+    } else if (coveredBy > 0 && covering.at(coveredBy).Samples()[i].Depth > front.Depth - kPoke) {
+      ++(seenPiece->Underwear() ? seen.Skin : seen.Layers)[coveredBy];
+      colour = seenPiece->Underwear() ? 0xe01010 : 0xd020d0;
     } else if (front.Piece > 0 && pieces[front.Piece].Marked[front.Triangle]) {
       ++seen.Torn[front.Piece];
       colour = 0x1030e0;
@@ -294,8 +315,7 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
   for (const QString& outfit : outfits) {
     Dress(label, outfit.isEmpty() ? QStringList() : QStringList{outfit});
     if (!outfit.isEmpty() && !Actor().IsWearingAsset(outfit)) continue;
-    std::vector<Piece> pieces = Gather(Actor());
-    for (Piece& piece : pieces) piece.Cloth = !piece.Slot.isEmpty() && IsCloth(piece.Slot);
+    std::vector<Piece> pieces = GatherJudged(Actor());
     MarkCovered(pieces);
     for (const Moment& moment : moments) {
       Pose(moment);
@@ -357,6 +377,92 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
     const Open& most = worst[&open];
     EXPECT_TRUE(most.Skin > kMostSkinShowing || most.Holes > kMostHolesShowing || most.Torn > kMostTornShowing)
         << open.Garment << " on the " << open.Body << " body is within the limits now: take its row out";
+  }
+#endif
+}
+
+/// The most pixels, 4 mm a side, of a top that may show through a garment worn over it, at one moment from one side:
+/// where a sleeve meets the body of a jacket, a pixel along the seam goes to whichever lies a hair in front. Measured
+/// on the weights before the cloth under the arm followed the arm: up to 13 pixels of a shirt showed through a jacket
+/// behind the armpits in the cheer.
+constexpr int kMostLayerShowing = 4;
+
+/// A garment that a layer still shows through, on any layer under it: the most that it showed at any judged moment
+/// from any side, when the check was written. Each row is still to be mended, and bounds its garment meanwhile.
+struct OpenLayers {
+  const char* Garment;
+  const char* Body;
+  int Showing;
+};
+/// The varsity's armholes from behind in the idle, where the arms hang closer to the body than they were modelled.
+constexpr OpenLayers kOpenLayers[] = {{"jacket-0034-varsity_skin0000", "male", 8}};
+
+/// Every top under every garment that may be worn over it, two at a time, as the wardrobe rules allow them: what a
+/// garment covers of the layer under it at rest stays covered as the avatar moves.
+TEST_P(ClothOnTheMove, NoLayerShowsThroughTheGarmentOverIt) {
+  const QString label = LabelOf(GetParam());
+  const auto designs = [](const char* slot) {
+    QStringList ids = Designs();
+    ids.removeIf([&](const QString& id) { return !id.startsWith(QString(slot) + '-'); });
+    return ids;
+  };
+  const QStringList shirts = designs("shirt");
+  const QStringList hoodies = designs("hoodie");
+  const QStringList jackets = designs("jacket");
+  std::vector<QStringList> outfits;
+  for (const QString& shirt : shirts) {
+    for (const QString& over : hoodies + jackets) outfits.push_back({shirt, over});
+  }
+  for (const QString& hoodie : hoodies) {
+    for (const QString& jacket : jackets) outfits.push_back({hoodie, jacket});
+  }
+  std::map<const OpenLayers*, int> worst;
+  const QString pictures = qEnvironmentVariable("KIVOS_CLOTH_PICTURES");
+  std::ostringstream table;
+  std::ostringstream faults;
+  int judged = 0;
+  for (const QStringList& outfit : outfits) {
+    Dress(label, outfit);
+    if (!std::ranges::all_of(outfit, [](const QString& id) { return Actor().IsWearingAsset(id); })) continue;
+    std::vector<Piece> pieces = GatherJudged(Actor());
+    MarkCovered(pieces);
+    for (const Moment& moment : JudgedMoments(GetParam())) {
+      Pose(moment);
+      PoseAll(pieces, *Actor().Renderer());
+      MarkTorn(pieces);
+      for (const auto& [degrees, view] : kViews) {
+        const Seen seen = Look(pieces, degrees);
+        ++judged;
+        const int showing = std::ranges::max(seen.Layers);
+        if (showing == 0) continue;
+        std::ostringstream line;
+        line << outfit.join(" under ").toStdString() << " on the " << label.toStdString() << " body, "
+             << moment.Clip.toStdString() << ' ' << moment.Time << " s, from the " << view << ": " << showing << '\n';
+        table << line.str();
+        const auto open = std::ranges::find_if(
+            kOpenLayers, [&](const OpenLayers& row) { return outfit.back() == row.Garment && label == row.Body; });
+        int most = kMostLayerShowing;
+        if (open != std::end(kOpenLayers)) {
+          worst[&*open] = std::max(worst[&*open], showing);
+          most = std::max(most, open->Showing);
+        }
+        if (showing <= most) continue;
+        faults << line.str();
+        if (!pictures.isEmpty()) {
+          seen.Picture.save(QString("%1/%2-%3-%4-%5.png").arg(pictures, outfit.join('+'), label, moment.Clip, view));
+        }
+      }
+    }
+  }
+  if (qEnvironmentVariableIsSet("KIVOS_CLOTH_TABLE")) std::cout << table.str();
+  EXPECT_TRUE(faults.str().empty()) << "Pixels, 4 mm a side, of a top showing through the garment over it:\n"
+                                    << faults.str();
+  EXPECT_GT(judged, 500) << "the check covers the pack's layers";
+#ifndef KIVOS_CLOTH_SANITIZED
+  for (const OpenLayers& open : kOpenLayers) {
+    if (label != open.Body) continue;
+    EXPECT_GT(worst[&open], kMostLayerShowing)
+        << open.Garment << " on the " << open.Body << " body is within the limit now: take its row out";
   }
 #endif
 }

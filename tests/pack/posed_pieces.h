@@ -31,7 +31,7 @@ struct Piece {
   std::vector<bool> Hidden;              ///< By triangle: left out of the avatar's mesh, as under a garment.
   std::vector<glm::vec3> Posed;
   std::vector<bool> Marked;  ///< By triangle: of the body, skin covered at rest; of a garment, torn.
-  std::vector<int> Under;    ///< By triangle of the body, or of underwear: the garment that covers it at rest, or -1.
+  std::vector<int> Under;    ///< By triangle of the body, or of a layer: the garment that covers it at rest, or -1.
 
   bool Underwear() const { return Name.startsWith("underwear"); }
 };

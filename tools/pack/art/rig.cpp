@@ -189,6 +189,19 @@ float FollowsSkin(vec3 under) {
                    Ramp(0.95F, 0.88F, under.y)});
 }
 
+/// Where cloth by the armpit moves as the skin right under it, from 0 to 1: under the arm and behind it, up to half-way
+/// round to its front. A shirt's sleeve that took the mean of the skin round it there lagged the arm as it went up, and
+/// opened onto what it hides. It goes by where the cloth lies, not by the point of skin under it, which jumps across
+/// the crease for a jacket that bridges it; and at the front of the armpit, where a jacket's sleeve meets its body
+/// across the hollow, a jacket that followed the arm tore.
+float UnderTheArm(vec3 at) {
+  return Ramp(0.01F, 0.04F, PastArmpit(at)) * Ramp(0.95F, 1.04F, at.y) * Ramp(0.04F, 0.01F, at.z);
+}
+
+/// How far cloth under the arm moves as the skin right under it, every layer alike. Any further, and a shirt's sleeve
+/// would move apart from a jacket's over it as the arms come down.
+constexpr float kUnderTheArm = 0.8F;
+
 }  // namespace
 
 Binding Mixed(std::span<const std::pair<Binding, float>> bindings) {
@@ -220,8 +233,8 @@ Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
   // Cloth that lies on the skin of the shoulders, the arms and the legs moves as the skin right under it, the more the
   // closer, and so does cloth anywhere within a few millimetres of it; a shirt that took the mean there lagged the
   // shoulders as the arms went up, and opened onto what it hides.
-  const float lying =
-      std::max(FollowsSkin(under) * (1 - std::min(height / kLying, 1.0F)), Ramp(kClose, kClose / 3, height));
+  const float lying = std::max({FollowsSkin(under) * (1 - std::min(height / kLying, 1.0F)),
+                                kUnderTheArm * UnderTheArm(vertex.Position), Ramp(kClose, kClose / 3, height)});
   return Shares::Mean(around).Toward(BindAt(under, rig, vertex), lying).Strongest();
 }
 
