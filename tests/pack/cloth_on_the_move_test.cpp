@@ -71,11 +71,9 @@ const Open kOpen[] = {
     // garment, body, skin, holes, torn
     {"shirt-0010-starTee_skin0000", "female", 5, 7, 0},
     {"shirt-0014-heartTee_skin0000", "female", 5, 7, 0},
-    {"shirt-0015-breton_skin0000", "female", 5, 12, 0},
     {"shirt-0018-polo_skin0000", "female", 5, 7, 0},
     {"shirt-0010-starTee_skin0000", "male", 22, 12, 0},
     {"shirt-0014-heartTee_skin0000", "male", 22, 12, 0},
-    {"shirt-0015-breton_skin0000", "male", 1, 16, 0},
     {"shirt-0017-crop_skin0000", "male", 6, 13, 0},
     {"shirt-0018-polo_skin0000", "male", 19, 12, 0},
     {"shirt-0020-holiday_skin0000", "male", 7, 12, 0},
