@@ -182,11 +182,14 @@ constexpr float kDressGathers = 0.03F;
 constexpr float kCrotch = 0.7F;
 
 /// Where cloth that lies on the skin follows the skin right under it, from 0 to 1: above the armpit, on the arm beside
-/// it, and below the waist. Lower on the flanks the arms, coming down from where they were modelled, would carry the
-/// arm's share of the mean of a jacket into the shirt under it, were the shirt weighed apart.
+/// it and from the elbow down, and below the waist. Lower on the flanks the arms, coming down from where they were
+/// modelled, would carry the arm's share of the mean of a jacket into the shirt under it, were the shirt weighed apart;
+/// but the forearm, which hangs as low as the flanks, is sleeve alone, and a sleeve that kept the mean of the upper arm
+/// and the forearm opened at a bent elbow.
 float FollowsSkin(vec3 under) {
-  return std::max({Ramp(1.10F, 1.16F, under.y), Ramp(0.015F, 0.035F, PastArmpit(under)) * Ramp(1.02F, 1.08F, under.y),
-                   Ramp(0.95F, 0.88F, under.y)});
+  const float onTheArm = std::max(Ramp(1.02F, 1.08F, under.y), Ramp(0.16F, 0.22F, ToArm(under).x));
+  return std::max(
+      {Ramp(1.10F, 1.16F, under.y), Ramp(0.015F, 0.035F, PastArmpit(under)) * onTheArm, Ramp(0.95F, 0.88F, under.y)});
 }
 
 /// Where cloth by the armpit moves as the skin right under it, from 0 to 1: under the arm and behind it, up to half-way

@@ -109,7 +109,7 @@ std::vector<Design> Shirts() {
       {"shirt-0018-polo", "Smart enough for lunch.", Polo, {{"Club Polo", 0x2E9E6B, 0xFAF7F0, 0xFFD45E}}, 1},
       {"shirt-0019-flannel",
        "Brushed cotton, with the sleeves rolled.",
-       ButtonUp(0.28F),
+       ButtonUp(0.24F),
        {{"Cabin Flannel", 0xD8453E, 0x2B2230, 0xFFE3B0, Pattern::Plaid}},
        1},
       {"shirt-0020-holiday",
