@@ -39,6 +39,12 @@ Field NecklineOf(const Figure& figure, const TopCut& cut) {
   };
 }
 
+/// How far along the arm from the shoulder its elbow lies.
+constexpr float kElbow = 0.2F;
+/// How far short of the cuff of a sleeve that ends above the elbow the skin under it is hidden: as the arm goes up, the
+/// sleeve rides up it by nearly as much under the arm, and opened onto the hidden skin when it was 2.2 cm.
+constexpr float kRidesUp = 0.035F;
+
 Field CuffsOf(const Figure& figure, const TopCut& cut) {
   if (cut.Sleeve > 0) return [=](vec3 p) { return std::min(ToArm(p).x - cut.Sleeve, PastArmpit(p)); };
   const vec2 corner = (figure.IsFemale() ? vec2(0.1, 1.045) : vec2(0.118, 1.012)) + cut.Armhole;
@@ -64,7 +70,16 @@ Top::Top(const Figure& figure, const TopCut& cut)
       Bottom([hem = cut.Hem](vec3 p) { return std::min(hem - p.y, -PastArmpit(p)); }),
       Opening(OpeningOf(cut)),
       Body(figure, TopForm(figure, cut), {{-0.56, 0.7, -0.2}, {0.56, 1.32, 0.2}}, {Neckline, Cuffs, Bottom, Opening},
-           {.Edge = cut.Quilting > 0 ? 0.02F : 0.028F, .Tolerance = 0.0013F}) {}
+           {.Edge = cut.Quilting > 0 ? 0.02F : 0.028F, .Tolerance = 0.0013F}),
+      sleeve_(cut.Sleeve) {}
+
+Field Top::Covers() const {
+  if (sleeve_ == 0 || sleeve_ > kElbow) return Body.Covers();
+  // On the sleeve only: the flank under it stays hidden as far as the edges of the cloth allow.
+  return [body = Body.Covers(), hidden = sleeve_ - kRidesUp](vec3 p) {
+    return std::max(body(p), std::min(ToArm(p).x - hidden, PastArmpit(p)));
+  };
+}
 
 float OnSleeve(vec3 p) {
   return -std::min(PastArmpit(p), std::abs(p.x) - 0.145F);

@@ -27,11 +27,18 @@ struct TopCut {
 struct Top {
   Top(const Figure& figure, const TopCut& cut);
 
+  /// The skin that the top hides. A sleeve that ends above the elbow rides up the arm as the arm rises, so under it the
+  /// skin is hidden only from further up the sleeve than elsewhere.
+  Field Covers() const;
+
   Field Neckline;
   Field Cuffs;  ///< Or the armholes.
   Field Bottom;
   Field Opening;
   Cloth Body;
+
+ private:
+  float sleeve_;
 };
 
 /// Negative on the sleeves, from the shoulder seam outwards.
