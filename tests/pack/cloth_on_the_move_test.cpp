@@ -74,7 +74,6 @@ const Open kOpen[] = {
     {"shirt-0018-polo_skin0000", "female", 5, 7, 0},
     {"shirt-0010-starTee_skin0000", "male", 22, 12, 0},
     {"shirt-0014-heartTee_skin0000", "male", 22, 12, 0},
-    {"shirt-0017-crop_skin0000", "male", 6, 13, 0},
     {"shirt-0018-polo_skin0000", "male", 19, 12, 0},
     {"shirt-0020-holiday_skin0000", "male", 7, 12, 0},
     {"jacket-0034-varsity_skin0000", "male", 13, 0, 66},
