@@ -71,7 +71,6 @@ const Open kOpen[] = {
     // garment, body, skin, holes, torn
     {"shirt-0010-starTee_skin0000", "male", 26, 1, 0},
     {"shirt-0014-heartTee_skin0000", "male", 26, 1, 0},
-    {"shirt-0017-crop_skin0000", "male", 6, 13, 0},
     {"shirt-0018-polo_skin0000", "male", 23, 1, 0},
     {"jacket-0034-varsity_skin0000", "male", 13, 0, 66},
     {"jacket-0036-puffer_skin0000", "male", 10, 0, 88},

@@ -39,7 +39,8 @@ Shape Tank(const Figure& figure) {
 }
 
 Shape CropTop(const Figure& figure) {
-  const Top top(figure, {.Sleeve = 0.11F, .Hem = 0.935F, .Neck = 1.15F, .Fitted = true, .Puff = 0.014F});
+  const Top top(figure,
+                {.Sleeve = 0.11F, .Hem = 0.935F, .Neck = 1.15F, .Fitted = true, .Puff = 0.014F, .Underarm = 0.006F});
   const Hem band = {.Width = 0.011F, .Lift = 0.0025F};
   Shape shape{.Covers = top.Covers()};
   shape.Add(top.Body.Fabric());

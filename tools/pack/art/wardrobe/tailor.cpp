@@ -7,7 +7,9 @@ Field TopForm(const Figure& figure, const TopCut& cut) {
   return [&figure, cut](vec3 p) {
     const float along = ToArm(p).x;
     const float layer = (0.008F + 0.0105F * static_cast<float>(cut.Layer - 1)) * Mix(1, 0.8F, Ramp(1.1F, 1.2F, p.y));
-    float ease = layer + (cut.Fitted ? 0 : 0.009F * Ramp(1.05F, 0.86F, p.y));
+    const float belowArmpit = PastArmpit(p);
+    float ease = layer + (cut.Fitted ? 0 : 0.009F * Ramp(1.05F, 0.86F, p.y)) +
+                 cut.Underarm * Ramp(-0.075F, -0.045F, belowArmpit) * Ramp(-0.01F, -0.025F, belowArmpit);
     float sleeveEase = Mix(layer, 0.006F + 0.68F * layer, Ramp(0.02F, 0.22F, along)) +
                        cut.Puff * Bump(along - cut.Sleeve * 0.45F, cut.Sleeve * 0.65F);
     if (cut.Gathered) {
