@@ -78,7 +78,6 @@ const Open kOpen[] = {
     {"shirt-0018-polo_skin0000", "male", 19, 12, 0},
     {"shirt-0020-holiday_skin0000", "male", 7, 12, 0},
     {"jacket-0034-varsity_skin0000", "male", 13, 0, 66},
-    {"jacket-0036-puffer_skin0000", "male", 10, 0, 88},
 };
 // clang-format on
 
