@@ -73,7 +73,6 @@ const Open kOpen[] = {
     {"shirt-0014-heartTee_skin0000", "male", 26, 1, 0},
     {"shirt-0018-polo_skin0000", "male", 23, 1, 0},
     {"jacket-0034-varsity_skin0000", "male", 13, 0, 66},
-    {"jacket-0036-puffer_skin0000", "male", 10, 0, 88},
 };
 // clang-format on
 

@@ -88,6 +88,10 @@ class Underlay {
 /// How many times over cloth at the armpit takes a share of its weights from its neighbours. More would carry the
 /// arm's share down the flanks, where an outer layer then cuts into the one under it as the arms come down.
 constexpr int kSmoothing = 5;
+/// As many for padding, which is worn over everything. Its bulk bridges the armpit from lower down, and its weights
+/// rise from the flank's to the arm's in a few centimetres of cloth: smoothed no more than other cloth, it tore there
+/// as the arms went up.
+constexpr int kPaddedSmoothing = 15;
 
 /// How much of its weights a point of cloth takes from its neighbours, from 0 to 1: up to half where it stands off the
 /// skin at the armpit. There the point of skin under neighbouring points jumps across the crease, from flank to arm,
@@ -96,9 +100,9 @@ float Smoothing(const Field& skin, vec3 p) {
   return 0.5F * Ramp(0.06F, 0.04F, std::abs(PastArmpit(p))) * Ramp(0.93F, 0.97F, p.y) * Ramp(0.006F, 0.014F, skin(p));
 }
 
-/// The weights of a piece of cloth, smoothed over its surface at the armpit. Vertices at one place, on either side of
-/// a seam, move as one.
-std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, std::vector<Binding> bindings) {
+/// The weights of a piece of cloth, smoothed over its surface at the armpit `rounds` times over. Vertices at one place,
+/// on either side of a seam, move as one.
+std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, std::vector<Binding> bindings) {
   std::map<std::tuple<int, int, int>, std::uint32_t> places;
   std::vector<std::uint32_t> place;
   for (const Vertex& vertex : mesh.Vertices) {
@@ -122,7 +126,7 @@ std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, std::vector<
     at[place[i]] = bindings[i];
     share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, mesh.Vertices[i].Position);
   }
-  for (int round = 0; round < kSmoothing; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     std::vector<Binding> next = at;
     for (std::size_t p = 0; p < at.size(); ++p) {
       if (share[p] <= 0) continue;
@@ -137,8 +141,8 @@ std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, std::vector<
 }
 
 /// Appends a piece and gives back the bindings of its vertices.
-std::vector<Binding> Append(Model& model, const Piece& piece, vec3 paint, const Figure* body, const Underlay* underlay,
-                            Rig follows) {
+std::vector<Binding> Append(Model& model, const Piece& piece, vec3 paint, const Figure* body, bool padded,
+                            const Underlay* underlay, Rig follows) {
   const Mesh& mesh = piece.Geometry;
   AppendMorphs(model, piece, mesh);
   const auto base = static_cast<std::uint32_t>(model.Positions.size());
@@ -149,7 +153,7 @@ std::vector<Binding> Append(Model& model, const Piece& piece, vec3 paint, const 
     bindings.push_back(onCloth ? underlay->Under(vertex.Position, own) : own());
   }
   if (body && (piece.Follows == Rig::Cloth || piece.Follows == Rig::Dress) && !onCloth)
-    bindings = Smoothed(mesh, *body, std::move(bindings));
+    bindings = Smoothed(mesh, *body, padded ? kPaddedSmoothing : kSmoothing, std::move(bindings));
   for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {
     const Vertex& vertex = mesh.Vertices[i];
     const Binding& binding = bindings[i];
@@ -224,7 +228,7 @@ std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
     const Piece appended = printed && !piece.Laid ? Unwrapped(piece) : piece;
     std::vector<Binding> bindings =
         Append(part->Mesh, appended, printed ? vec3(1) : paints.at(static_cast<int>(piece.Color)), shape.Body,
-               underlay ? &*underlay : nullptr, clothFollows);
+               shape.Padded, underlay ? &*underlay : nullptr, clothFollows);
     if (std::exchange(first, false) && shape.Body && FollowsTheSkin(piece.Follows)) {
       clothFollows = piece.Follows;
       underlay.emplace(appended.Geometry, std::move(bindings));

@@ -38,6 +38,9 @@ struct Shape {
   Field Covers = nullptr;
   /// The body that it was fitted to, whose skin weights its cloth takes.
   const Figure* Body = nullptr;
+  /// Padding, worn over everything, which bridges the armpit from lower down than other cloth: its weights are smoothed
+  /// there more times over.
+  bool Padded = false;
 
   Piece& Add(Mesh mesh, Paint paint = Paint::Main, Surface material = Surface::Fabric);
   /// A piece of one sRGB colour in every colourway.

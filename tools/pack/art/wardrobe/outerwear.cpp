@@ -154,7 +154,7 @@ Shape Puffer(const Figure& figure) {
                          .Gathered = true,
                          .Quilting = 0.014F});
   const Hem band = {.Width = 0.024F};
-  Shape shape{.Covers = top.Covers()};
+  Shape shape{.Covers = top.Covers(), .Padded = true};
   shape.Add(top.Body.Fabric() + top.Body.Edge(top.Neckline, {.Width = 0.034F, .Lift = 0.014F}), Paint::Main,
             Surface::Glossy);
   shape.Add(top.Body.Edge(top.Cuffs, band) + top.Body.Edge(top.Bottom, band) + Zip(top), Paint::Trim);
