@@ -109,9 +109,10 @@ Shape Varsity(const Figure& figure) {
   auto [sleeves, body] = Split(cloth.Fabric(), OnSleeve);
   Shape shape{.Covers = cloth.Covers(0.04F)};
   shape.Add(body + cloth.Edge(top.Opening, kFacing));
-  shape.Add(
-      sleeves + Paired(Tube(Drawn(cloth.Form(), {{0.1, 0.92}, {0.125, 0.855}}, 4), {.Radius = 0.005F, .Sides = 6})),
-      Paint::Trim);
+  // Weighed apart from the body, the sleeves tore from it at the front of the armpits as the arms went up.
+  shape.Add(sleeves, Paint::Trim).Joined = true;
+  shape.Add(Paired(Tube(Drawn(cloth.Form(), {{0.1, 0.92}, {0.125, 0.855}}, 4), {.Radius = 0.005F, .Sides = 6})),
+            Paint::Trim);
   shape.Add(Darker(Ribbing(top) + cloth.Seam(OnSleeve, {}, 0.0025F) +
                        cloth.Edge(top.Neckline, {.Width = 0.024F, .Lift = 0.005F, .Ribbed = true}),
                    0.6F));
