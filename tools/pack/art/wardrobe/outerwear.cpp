@@ -104,7 +104,8 @@ Shape Cardigan(const Figure& figure) {
 }
 
 Shape Varsity(const Figure& figure) {
-  const Top top(figure, {.Layer = 3, .Sleeve = kWrist, .Hem = 0.775F, .Gap = 0.042F, .Gathered = true});
+  const Top top(figure,
+                {.Layer = 3, .Sleeve = kWrist, .Hem = 0.775F, .Gap = 0.042F, .Gathered = true, .Armpit = 0.012F});
   const Cloth& cloth = top.Body;
   auto [sleeves, body] = Split(cloth.Fabric(), OnSleeve);
   Shape shape{.Covers = cloth.Covers(0.04F)};
@@ -125,7 +126,7 @@ Shape Varsity(const Figure& figure) {
 }
 
 Shape Trucker(const Figure& figure) {
-  const Top top(figure, {.Layer = 3, .Sleeve = 0.39F, .Hem = 0.8F, .Gap = 0.04F});
+  const Top top(figure, {.Layer = 3, .Sleeve = 0.39F, .Hem = 0.8F, .Gap = 0.04F, .Armpit = 0.012F});
   const Cloth& cloth = top.Body;
   const Hem band = {.Width = 0.03F, .Lift = 0.0025F};
   const Outline collar =

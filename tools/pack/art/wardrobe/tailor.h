@@ -21,6 +21,7 @@ struct TopCut {
   float Puff = 0;         ///< How far the sleeves swell at the shoulder.
   float Armhole = 0;      ///< How much closer to the arm than usual a sleeveless armhole is cut.
   float Quilting = 0;     ///< How far the padding swells between its seams.
+  float Armpit = 0;       ///< Where set, the edge of the cloth's triangles round the armpits.
 };
 
 /// A top cut out and ready for its finishes.
