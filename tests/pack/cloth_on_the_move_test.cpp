@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -72,7 +73,6 @@ const Open kOpen[] = {
     {"shirt-0010-starTee_skin0000", "male", 26, 1, 0},
     {"shirt-0014-heartTee_skin0000", "male", 26, 1, 0},
     {"shirt-0018-polo_skin0000", "male", 23, 1, 0},
-    {"jacket-0034-varsity_skin0000", "male", 13, 0, 66},
 };
 // clang-format on
 
@@ -384,8 +384,8 @@ struct OpenLayers {
   const char* Body;
   int Showing;
 };
-/// The varsity's armholes from behind in the idle, where the arms hang closer to the body than they were modelled.
-constexpr OpenLayers kOpenLayers[] = {{"jacket-0034-varsity_skin0000", "male", 8}};
+/// None is left; the varsity's armholes, where the hoodies showed from behind in the idle, were the last.
+constexpr std::array<OpenLayers, 0> kOpenLayers{};
 
 /// Every top under every garment that may be worn over it, two at a time, as the wardrobe rules allow them: what a
 /// garment covers of the layer under it at rest stays covered as the avatar moves.

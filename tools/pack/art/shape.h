@@ -28,6 +28,9 @@ struct Piece {
   std::map<std::string, Mesh> Variants;
   /// Its print was laid on it as it was made, and is kept.
   bool Laid = false;
+  /// Cut from the same cloth as the first piece of its shape, and added right after it: the two are weighed as one
+  /// sheet, smoothed across the seam where they meet, and what follows lies on both.
+  bool Joined = false;
 };
 
 /// A modelled thing, before it is given its colours.

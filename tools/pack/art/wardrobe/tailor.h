@@ -22,6 +22,7 @@ struct TopCut {
   float Underarm = 0;     ///< Further room at the flanks under the arms, where the hanging arms draw a top in.
   float Armhole = 0;      ///< How much closer to the arm than usual a sleeveless armhole is cut.
   float Quilting = 0;     ///< How far the padding swells between its seams.
+  float Armpit = 0;       ///< Where set, the edge of the cloth's triangles round the armpits.
 };
 
 /// A top cut out and ready for its finishes.
