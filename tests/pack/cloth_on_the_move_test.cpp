@@ -67,14 +67,7 @@ struct Open {
   int Holes;
   int Torn;
 };
-// clang-format off
-const Open kOpen[] = {
-    // garment, body, skin, holes, torn
-    {"shirt-0010-starTee_skin0000", "male", 26, 1, 0},
-    {"shirt-0014-heartTee_skin0000", "male", 26, 1, 0},
-    {"shirt-0018-polo_skin0000", "male", 23, 1, 0},
-};
-// clang-format on
+constexpr std::array<Open, 0> kOpen{};
 
 const Open* OpenFaultOf(const QString& garment, const QString& body) {
   const auto row =

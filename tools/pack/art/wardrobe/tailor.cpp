@@ -45,7 +45,7 @@ Field NecklineOf(const Figure& figure, const TopCut& cut) {
 constexpr float kElbow = 0.2F;
 /// How far short of the cuff of a sleeve that ends above the elbow the skin under it is hidden: as the arm goes up, the
 /// sleeve rides up it by nearly as much under the arm, and opened onto the hidden skin when it was 2.2 cm.
-constexpr float kRidesUp = 0.035F;
+constexpr float kRidesUp = 0.026F;
 
 Field CuffsOf(const Figure& figure, const TopCut& cut) {
   if (cut.Sleeve > 0) return [=](vec3 p) { return std::min(ToArm(p).x - cut.Sleeve, PastArmpit(p)); };
