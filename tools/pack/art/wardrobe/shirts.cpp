@@ -39,8 +39,11 @@ Shape Tank(const Figure& figure) {
 }
 
 Shape CropTop(const Figure& figure) {
+  // The male body's arms draw its sides in further than the female's, whose bust holds the crop top off her flanks;
+  // given the room too, the female's bent its hems at the sides with the arms up.
+  const float underarm = figure.IsFemale() ? 0 : 0.006F;
   const Top top(figure,
-                {.Sleeve = 0.11F, .Hem = 0.935F, .Neck = 1.15F, .Fitted = true, .Puff = 0.014F, .Underarm = 0.006F});
+                {.Sleeve = 0.11F, .Hem = 0.935F, .Neck = 1.15F, .Fitted = true, .Puff = 0.014F, .Underarm = underarm});
   const Hem band = {.Width = 0.011F, .Lift = 0.0025F};
   Shape shape{.Covers = top.Covers()};
   shape.Add(top.Body.Fabric());
