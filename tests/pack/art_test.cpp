@@ -266,9 +266,16 @@ TEST(PackArt, WhatLiesOnClothMovesWithIt) {
       for (const Design& design : family()) {
         Shape shape = design.Build(figure);
         shape.Body = &figure;
-        // What lies on the cloth is made of another material, so that it comes out as a part of its own.
+        // What lies on the cloth is made of another material, so that it comes out as a part of its own; pieces cut
+        // from the same cloth are the cloth.
         const Surface other = shape.Pieces.front().Material == Surface::Metal ? Surface::Glossy : Surface::Metal;
-        for (Piece& piece : shape.Pieces | std::views::drop(1)) piece.Material = other;
+        for (Piece& piece : shape.Pieces | std::views::drop(1)) {
+          if (piece.Joined) {
+            piece.Material = shape.Pieces.front().Material;
+          } else {
+            piece.Material = other;
+          }
+        }
         const Rig follows = shape.Pieces.front().Follows;
         std::erase_if(shape.Pieces, [&](const Piece& piece) { return piece.Follows != follows; });
         const std::vector<Part> parts = Finish(shape, {});

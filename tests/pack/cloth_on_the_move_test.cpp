@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -66,21 +67,7 @@ struct Open {
   int Holes;
   int Torn;
 };
-// clang-format off
-const Open kOpen[] = {
-    // garment, body, skin, holes, torn
-    {"shirt-0010-starTee_skin0000", "female", 5, 7, 0},
-    {"shirt-0014-heartTee_skin0000", "female", 5, 7, 0},
-    {"shirt-0018-polo_skin0000", "female", 5, 7, 0},
-    {"shirt-0010-starTee_skin0000", "male", 22, 12, 0},
-    {"shirt-0014-heartTee_skin0000", "male", 22, 12, 0},
-    {"shirt-0017-crop_skin0000", "male", 6, 13, 0},
-    {"shirt-0018-polo_skin0000", "male", 19, 12, 0},
-    {"shirt-0020-holiday_skin0000", "male", 7, 12, 0},
-    {"jacket-0034-varsity_skin0000", "male", 13, 0, 66},
-    {"jacket-0036-puffer_skin0000", "male", 10, 0, 88},
-};
-// clang-format on
+constexpr std::array<Open, 0> kOpen{};
 
 const Open* OpenFaultOf(const QString& garment, const QString& body) {
   const auto row =
@@ -103,15 +90,15 @@ int LayerOf(const QString& slot) {
 }
 
 /// The body and what is worn, each garment judged as cloth or not.
-std::vector<Piece> GatherJudged(Avatars::UmaKivoActor& actor) {
-  std::vector<Piece> pieces = Gather(actor);
-  for (Piece& piece : pieces) piece.Cloth = !piece.Slot.isEmpty() && IsCloth(piece.Slot);
+std::vector<PosedPiece> GatherJudged(Avatars::UmaKivoActor& actor) {
+  std::vector<PosedPiece> pieces = Gather(actor);
+  for (PosedPiece& piece : pieces) piece.Cloth = !piece.Slot.isEmpty() && IsCloth(piece.Slot);
   return pieces;
 }
 
 /// What covers each vertex of a piece at rest, well inside the edges of the cloth: the index of the piece among
 /// `covering` whose cloth a ray along the vertex's normal meets, or -1. The second is the same before the edges.
-std::pair<std::vector<int>, std::vector<int>> Covering(const Piece& piece, const std::vector<Piece>& pieces,
+std::pair<std::vector<int>, std::vector<int>> Covering(const PosedPiece& piece, const std::vector<PosedPiece>& pieces,
                                                        const std::vector<int>& covering) {
   std::vector<std::unique_ptr<Avatars::AssetMesh>> colliders;
   for (const int g : covering) {
@@ -162,10 +149,10 @@ std::pair<std::vector<int>, std::vector<int>> Covering(const Piece& piece, const
 
 /// Marks the body's triangles that the garments cover at rest, well inside their edges, and notes on the triangles of
 /// each layer, the underwear's among them, which garment over it covers them.
-void MarkCovered(std::vector<Piece>& pieces) {
+void MarkCovered(std::vector<PosedPiece>& pieces) {
   std::vector<int> garments;
   for (int g = 1; g < std::ssize(pieces); ++g) garments.push_back(g);
-  Piece& body = pieces.front();
+  PosedPiece& body = pieces.front();
   const auto [inside, under] = Covering(body, pieces, garments);
   const std::vector<std::uint32_t>& triangles = body.Triangles;
   body.Marked.assign(triangles.size() / 3, false);
@@ -182,7 +169,7 @@ void MarkCovered(std::vector<Piece>& pieces) {
     }
   }
   // A layer that a garment covers, such as the underwear, is judged as the skin is, for the garment over it.
-  for (Piece& piece : pieces) {
+  for (PosedPiece& piece : pieces) {
     if (!piece.Cloth || &piece == &pieces.front()) continue;
     std::vector<int> outer;
     for (int g = 1; g < std::ssize(pieces); ++g) {
@@ -206,9 +193,9 @@ float LongestEdge(const std::vector<glm::vec3>& at, const std::uint32_t* triangl
 }
 
 /// Marks the garments' triangles that the pose stretches into tears.
-void MarkTorn(std::vector<Piece>& pieces) {
+void MarkTorn(std::vector<PosedPiece>& pieces) {
   for (std::size_t g = 1; g < pieces.size(); ++g) {
-    Piece& piece = pieces[g];
+    PosedPiece& piece = pieces[g];
     const std::vector<std::uint32_t>& triangles = piece.Triangles;
     piece.Marked.assign(triangles.size() / 3, false);
     for (std::size_t t = 0; t < triangles.size(); t += 3) {
@@ -237,18 +224,18 @@ constexpr float kPoke = 0.01F;
 constexpr float kHoleDepth = 0.04F;
 
 /// Looks at the posed pieces from the avatar's front turned by `degrees`, and counts the marked pixels.
-Seen Look(const std::vector<Piece>& pieces, float degrees) {
+Seen Look(const std::vector<PosedPiece>& pieces, float degrees) {
   DepthBuffer drawn(kWidth, kHeight);
   DepthBuffer hidden(kWidth, kHeight);  // Of the skin that garments cover.
   DepthBuffer cloth(kWidth, kHeight);
   std::map<int, DepthBuffer> covering;  // Of each garment that covers another layer, by piece.
-  for (const Piece& piece : pieces) {
+  for (const PosedPiece& piece : pieces) {
     for (const int g : piece.Under) {
       if (g > 0 && &piece != &pieces.front()) covering.try_emplace(g, kWidth, kHeight);
     }
   }
   for (int p = 0; p < std::ssize(pieces); ++p) {
-    const Piece& piece = pieces[p];
+    const PosedPiece& piece = pieces[p];
     const std::vector<glm::vec3> at = Projected(piece.Posed, degrees, {kLeft, kBottom}, kPixel);
     // Some cloth is drawn from both sides, such as a bandeau that is inside out for the rays of deformation. A hole
     // still shows where the far side of a garment lies behind the skin that it hides.
@@ -268,7 +255,7 @@ Seen Look(const std::vector<Piece>& pieces, float degrees) {
     const Sample& front = drawn.Samples()[i];
     const Sample& skin = hidden.Samples()[i];
     const Sample& behind = cloth.Samples()[i];
-    const Piece* const seenPiece = front.Piece > 0 ? &pieces[front.Piece] : nullptr;
+    const PosedPiece* const seenPiece = front.Piece > 0 ? &pieces[front.Piece] : nullptr;
     const int coveredBy = seenPiece && !seenPiece->Under.empty() ? seenPiece->Under[front.Triangle] : -1;
     QRgb colour = front.Piece < 0 ? 0xffffff : front.Piece == 0 ? 0xb0a8a0 : 0xd8e0c8 - 0x101010 * (front.Piece % 4);
     if (front.Piece == 0 && pieces[0].Marked[front.Triangle] && behind.Depth > front.Depth - kPoke) {
@@ -311,7 +298,7 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
   for (const QString& outfit : outfits) {
     Dress(label, outfit.isEmpty() ? QStringList() : QStringList{outfit});
     if (!outfit.isEmpty() && !Actor().IsWearingAsset(outfit)) continue;
-    std::vector<Piece> pieces = GatherJudged(Actor());
+    std::vector<PosedPiece> pieces = GatherJudged(Actor());
     MarkCovered(pieces);
     for (const Moment& moment : moments) {
       Pose(moment);
@@ -390,8 +377,8 @@ struct OpenLayers {
   const char* Body;
   int Showing;
 };
-/// The varsity's armholes from behind in the idle, where the arms hang closer to the body than they were modelled.
-constexpr OpenLayers kOpenLayers[] = {{"jacket-0034-varsity_skin0000", "male", 8}};
+/// None is left; the varsity's armholes, where the hoodies showed from behind in the idle, were the last.
+constexpr std::array<OpenLayers, 0> kOpenLayers{};
 
 /// Every top under every garment that may be worn over it, two at a time, as the wardrobe rules allow them: what a
 /// garment covers of the layer under it at rest stays covered as the avatar moves.
@@ -420,7 +407,7 @@ TEST_P(ClothOnTheMove, NoLayerShowsThroughTheGarmentOverIt) {
   for (const QStringList& outfit : outfits) {
     Dress(label, outfit);
     if (!std::ranges::all_of(outfit, [](const QString& id) { return Actor().IsWearingAsset(id); })) continue;
-    std::vector<Piece> pieces = GatherJudged(Actor());
+    std::vector<PosedPiece> pieces = GatherJudged(Actor());
     MarkCovered(pieces);
     for (const Moment& moment : JudgedMoments(GetParam())) {
       Pose(moment);
@@ -464,7 +451,7 @@ TEST_P(ClothOnTheMove, NoLayerShowsThroughTheGarmentOverIt) {
 }
 
 /// Pixels of the underwear that show between the pieces as they stand now, seen from the front turned by `degrees`.
-int UnderwearShowing(const std::vector<Piece>& pieces, float degrees) {
+int UnderwearShowing(const std::vector<PosedPiece>& pieces, float degrees) {
   DepthBuffer drawn(kWidth, kHeight);
   for (int p = 0; p < std::ssize(pieces); ++p) {
     const std::vector<glm::vec3> at = Projected(pieces[p].Posed, degrees, {kLeft, kBottom}, kPixel);
@@ -483,8 +470,8 @@ TEST_P(ClothOnTheMove, ADressHidesTheUnderwearStandingStill) {
   for (const QString& dress : dresses) {
     Dress(label, {dress});
     ASSERT_TRUE(Actor().IsWearingAsset(dress)) << dress.toStdString();
-    std::vector<Piece> pieces = Gather(Actor());
-    for (Piece& piece : pieces) piece.Posed = piece.Rest.Vertices;
+    std::vector<PosedPiece> pieces = Gather(Actor());
+    for (PosedPiece& piece : pieces) piece.Posed = piece.Rest.Vertices;
     for (const auto& [degrees, view] : kViews) {
       EXPECT_EQ(UnderwearShowing(pieces, degrees), 0)
           << dress.toStdString() << " on the " << label.toStdString() << " body from the " << view;

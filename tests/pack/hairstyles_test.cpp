@@ -23,7 +23,7 @@ constexpr std::size_t kStepWidth = 3;
 constexpr int kMostStep = 3;
 
 /// The pixels of the piece `wanted` in front of everything else drawn, the pieces `without` left out.
-int Showing(const std::vector<Piece>& pieces, std::size_t wanted, float degrees, std::size_t without) {
+int Showing(const std::vector<PosedPiece>& pieces, std::size_t wanted, float degrees, std::size_t without) {
   DepthBuffer drawn(kSize, kSize);
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     if (p == without) continue;
@@ -33,8 +33,8 @@ int Showing(const std::vector<Piece>& pieces, std::size_t wanted, float degrees,
   return static_cast<int>(std::ranges::count(drawn.Samples(), static_cast<int>(wanted), &Sample::Piece));
 }
 
-std::size_t IndexOf(const std::vector<Piece>& pieces, const QString& slot) {
-  const auto found = std::ranges::find(pieces, slot, &Piece::Slot);
+std::size_t IndexOf(const std::vector<PosedPiece>& pieces, const QString& slot) {
+  const auto found = std::ranges::find(pieces, slot, &PosedPiece::Slot);
   return found == pieces.end() ? pieces.size() : static_cast<std::size_t>(found - pieces.begin());
 }
 
@@ -55,7 +55,7 @@ TEST_P(Hairstyles, LeaveEveryEarringShowingFromASide) {
       Dress(label, {hair, pair});
       ASSERT_TRUE(Actor().IsWearingAsset(hair) && Actor().IsWearingAsset(pair))
           << hair.toStdString() << " and " << pair.toStdString() << " on the " << label.toStdString();
-      std::vector<Piece> pieces = Gather(Actor());
+      std::vector<PosedPiece> pieces = Gather(Actor());
       Pose({"idle", 0});
       PoseAll(pieces, *Actor().Renderer());
       const std::size_t earring = IndexOf(pieces, "earrings");
@@ -83,7 +83,7 @@ TEST_P(Hairstyles, LeaveEveryEarringShowingFromASide) {
 }
 
 /// Hair seen from the front above each column of pixels over the forehead: the height of its lowest pixel, in pixels.
-std::vector<int> HairlineOverTheForehead(const std::vector<Piece>& pieces, std::size_t hair) {
+std::vector<int> HairlineOverTheForehead(const std::vector<PosedPiece>& pieces, std::size_t hair) {
   DepthBuffer drawn(kSize, kSize);
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     drawn.Draw(static_cast<int>(p), Projected(pieces[p].Posed, 0, kCorner, kPixel), pieces[p].Triangles, p > 0,
@@ -113,7 +113,7 @@ TEST_P(Hairstyles, DrawASmoothHairline) {
   for (const QString hair : {"hair-0045-afro_skin0000"}) {
     Dress(label, {hair});
     ASSERT_TRUE(Actor().IsWearingAsset(hair)) << hair.toStdString();
-    std::vector<Piece> pieces = Gather(Actor());
+    std::vector<PosedPiece> pieces = Gather(Actor());
     Pose({"idle", 0});
     PoseAll(pieces, *Actor().Renderer());
     const std::vector<int> line = HairlineOverTheForehead(pieces, IndexOf(pieces, "hair"));

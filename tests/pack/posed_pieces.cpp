@@ -16,8 +16,8 @@ namespace Kivos::Pack {
 
 /// The drawn sub-meshes of those of the character's mesh slots that hold the assets, with the triangles that their
 /// hide masks leave out, as one skinned mesh.
-Piece Merge(QString name, const std::vector<Engine::SlotData>& worn, const std::vector<Engine::SlotData>& assets) {
-  Piece piece{.Name = std::move(name)};
+PosedPiece Merge(QString name, const std::vector<Engine::SlotData>& worn, const std::vector<Engine::SlotData>& assets) {
+  PosedPiece piece{.Name = std::move(name)};
   Engine::Mesh& mesh = piece.Rest;
   for (const Engine::SlotData& slot : worn) {
     const Engine::Mesh& part = slot.Asset->MeshData;
@@ -55,9 +55,9 @@ Piece Merge(QString name, const std::vector<Engine::SlotData>& worn, const std::
 }
 
 /// The body, and every garment as deformation leaves it, each as the avatar's mesh has it.
-std::vector<Piece> Gather(Avatars::UmaKivoActor& actor) {
+std::vector<PosedPiece> Gather(Avatars::UmaKivoActor& actor) {
   const std::vector<Engine::SlotData>& worn = actor.Avatar().Data().Recipe.Slots;
-  std::vector<Piece> pieces;
+  std::vector<PosedPiece> pieces;
   pieces.push_back(Merge({}, worn, Engine::Unpack(*actor.ActiveRace()->BaseRecipe)));
   // The garments as the collision system of builds leaves them during the combine.
   Avatars::CachingCollisionSystem collisions(Context().UmaMap());
@@ -72,14 +72,14 @@ std::vector<Piece> Gather(Avatars::UmaKivoActor& actor) {
 }
 
 /// Moves every piece as the avatar's bones pose it now.
-void PoseAll(std::vector<Piece>& pieces, const Engine::SkinnedMeshRenderer& renderer) {
+void PoseAll(std::vector<PosedPiece>& pieces, const Engine::SkinnedMeshRenderer& renderer) {
   QHash<QString, glm::mat4> bones;
   const std::vector<Engine::Transform*> transforms = renderer.Bones();
   for (std::size_t i = 0; i < transforms.size(); ++i) {
     if (transforms[i]) bones.insert(renderer.SharedMesh()->BoneNames.at(i), transforms[i]->LocalToWorld());
   }
   const glm::mat4 toModel = renderer.Transform().WorldToLocal();
-  for (Piece& piece : pieces) {
+  for (PosedPiece& piece : pieces) {
     std::vector<glm::mat4> skin;
     for (std::size_t b = 0; b < piece.Rest.BoneNames.size(); ++b) {
       const auto bone = bones.find(piece.Rest.BoneNames[b]);

@@ -22,7 +22,7 @@ struct SlotData;
 namespace Kivos::Pack {
 
 /// One mesh of the scene in the avatar's model space, at rest and posed.
-struct Piece {
+struct PosedPiece {
   QString Name;        ///< The wearable's id, or empty for the body.
   QString Slot;        ///< The wearable's slot, or empty for the body.
   bool Cloth = false;  ///< Judged; hair, for one, is not, but it hides what is under it all the same.
@@ -38,13 +38,13 @@ struct Piece {
 
 /// The drawn sub-meshes of those of the character's mesh slots that hold the assets, with the triangles that their
 /// hide masks leave out, as one skinned mesh.
-Piece Merge(QString name, const std::vector<Engine::SlotData>& worn, const std::vector<Engine::SlotData>& assets);
+PosedPiece Merge(QString name, const std::vector<Engine::SlotData>& worn, const std::vector<Engine::SlotData>& assets);
 
 /// The body, and every garment as deformation leaves it, each as the avatar's mesh has it.
-std::vector<Piece> Gather(Avatars::UmaKivoActor& actor);
+std::vector<PosedPiece> Gather(Avatars::UmaKivoActor& actor);
 
 /// Moves every piece as the avatar's bones pose it now.
-void PoseAll(std::vector<Piece>& pieces, const Engine::SkinnedMeshRenderer& renderer);
+void PoseAll(std::vector<PosedPiece>& pieces, const Engine::SkinnedMeshRenderer& renderer);
 
 /// The posed vertices seen from the avatar's front turned by `degrees` about the vertical, in pixels of `pixel` metres
 /// from `corner`, the bottom left of the view, with depth towards the viewer.

@@ -201,6 +201,17 @@ float UnderTheArm(vec3 at) {
   return Ramp(0.01F, 0.04F, PastArmpit(at)) * Ramp(0.95F, 1.04F, at.y) * Ramp(0.04F, 0.01F, at.z);
 }
 
+/// Where cloth on the upper arm, under and behind it from 6 cm out of the armpit, moves wholly as the skin right under
+/// it, from 0 to 1, for cloth within 2 to 3 cm of the skin. A short sleeve that took the mean of the skin round it
+/// there rode up the arm as the arm went up and opened onto the skin that it hides, and the arm, hanging, pressed
+/// through it. Cloth that stands further off bridges the armpit, where the point of skin under it jumps from the flank
+/// to the arm: following that point, a jacket tore. At the front of the armpit, where a jacket's sleeve meets its body
+/// across the hollow, a jacket that followed the arm tore too.
+float BehindTheArm(vec3 under, vec3 at, float height) {
+  return Ramp(0.015F, 0.035F, PastArmpit(under)) * Ramp(0.105F, 0.14F, ToArm(under).x) * Ramp(0.04F, 0.01F, at.z) *
+         Ramp(0.03F, 0.02F, height);
+}
+
 /// How far cloth under the arm moves as the skin right under it, every layer alike. Any further, and a shirt's sleeve
 /// would move apart from a jacket's over it as the arms come down.
 constexpr float kUnderTheArm = 0.8F;
@@ -237,6 +248,7 @@ Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
   // closer, and so does cloth anywhere within a few millimetres of it; a shirt that took the mean there lagged the
   // shoulders as the arms went up, and opened onto what it hides.
   const float lying = std::max({FollowsSkin(under) * (1 - std::min(height / kLying, 1.0F)),
+                                BehindTheArm(under, vertex.Position, height),
                                 kUnderTheArm * UnderTheArm(vertex.Position), Ramp(kClose, kClose / 3, height)});
   return Shares::Mean(around).Toward(BindAt(under, rig, vertex), lying).Strongest();
 }

@@ -88,6 +88,10 @@ class Underlay {
 /// How many times over cloth at the armpit takes a share of its weights from its neighbours. More would carry the
 /// arm's share down the flanks, where an outer layer then cuts into the one under it as the arms come down.
 constexpr int kSmoothing = 5;
+/// As many for padding, which is worn over everything. Its bulk bridges the armpit from lower down, and its weights
+/// rise from the flank's to the arm's in a few centimetres of cloth: smoothed no more than other cloth, it tore there
+/// as the arms went up.
+constexpr int kPaddedSmoothing = 15;
 
 /// How much of its weights a point of cloth takes from its neighbours, from 0 to 1: up to half where it stands off the
 /// skin at the armpit. There the point of skin under neighbouring points jumps across the crease, from flank to arm,
@@ -96,9 +100,9 @@ float Smoothing(const Field& skin, vec3 p) {
   return 0.5F * Ramp(0.06F, 0.04F, std::abs(PastArmpit(p))) * Ramp(0.93F, 0.97F, p.y) * Ramp(0.006F, 0.014F, skin(p));
 }
 
-/// The weights of a piece of cloth, smoothed over its surface at the armpit. Vertices at one place, on either side of
-/// a seam, move as one.
-std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, std::vector<Binding> bindings) {
+/// The weights of a piece of cloth, smoothed over its surface at the armpit `rounds` times over. Vertices at one place,
+/// on either side of a seam, move as one.
+std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, std::vector<Binding> bindings) {
   std::map<std::tuple<int, int, int>, std::uint32_t> places;
   std::vector<std::uint32_t> place;
   for (const Vertex& vertex : mesh.Vertices) {
@@ -122,7 +126,7 @@ std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, std::vector<
     at[place[i]] = bindings[i];
     share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, mesh.Vertices[i].Position);
   }
-  for (int round = 0; round < kSmoothing; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     std::vector<Binding> next = at;
     for (std::size_t p = 0; p < at.size(); ++p) {
       if (share[p] <= 0) continue;
@@ -136,20 +140,26 @@ std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, std::vector<
   return bindings;
 }
 
-/// Appends a piece and gives back the bindings of its vertices.
-std::vector<Binding> Append(Model& model, const Piece& piece, vec3 paint, const Figure* body, const Underlay* underlay,
-                            Rig follows) {
+/// The bindings of the vertices of a mesh that follows `rig`: those of the cloth under it where it lies on the
+/// underlay, which follows `follows`.
+std::vector<Binding> Bound(const Mesh& mesh, Rig rig, const Figure* body, bool padded, const Underlay* underlay,
+                           Rig follows) {
+  std::vector<Binding> bindings;
+  const bool onCloth = underlay && rig == follows;
+  for (const Vertex& vertex : mesh.Vertices) {
+    const auto own = [&] { return Bind(vertex, rig, body); };
+    bindings.push_back(onCloth ? underlay->Under(vertex.Position, own) : own());
+  }
+  if (body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth)
+    bindings = Smoothed(mesh, *body, padded ? kPaddedSmoothing : kSmoothing, std::move(bindings));
+  return bindings;
+}
+
+/// Appends a piece with the bindings of its vertices.
+void Append(Model& model, const Piece& piece, vec3 paint, const std::vector<Binding>& bindings) {
   const Mesh& mesh = piece.Geometry;
   AppendMorphs(model, piece, mesh);
   const auto base = static_cast<std::uint32_t>(model.Positions.size());
-  std::vector<Binding> bindings;
-  const bool onCloth = underlay && piece.Follows == follows;
-  for (const Vertex& vertex : mesh.Vertices) {
-    const auto own = [&] { return Bind(vertex, piece.Follows, body); };
-    bindings.push_back(onCloth ? underlay->Under(vertex.Position, own) : own());
-  }
-  if (body && (piece.Follows == Rig::Cloth || piece.Follows == Rig::Dress) && !onCloth)
-    bindings = Smoothed(mesh, *body, std::move(bindings));
   for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {
     const Vertex& vertex = mesh.Vertices[i];
     const Binding& binding = bindings[i];
@@ -167,7 +177,6 @@ std::vector<Binding> Append(Model& model, const Piece& piece, vec3 paint, const 
     morph.Positions.resize(model.Positions.size(), vec3(0));
     morph.Normals.resize(model.Positions.size(), vec3(0));
   }
-  return bindings;
 }
 
 Piece Unwrapped(Piece piece) {
@@ -208,12 +217,24 @@ void Shape::AddMorph(const std::string& name, const Warp& warp) {
 std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
   const std::array paints = {Rgb(colours.Main), Rgb(colours.Trim), Rgb(colours.Accent), vec3(1)};
   std::vector<Part> parts;
-  // The first piece is the cloth that the others lie on.
-  std::optional<Underlay> underlay;
-  Rig clothFollows = Rig::Cloth;
-  bool first = true;
+  std::deque<Piece> pieces;
   for (const Piece& piece : shape.Pieces) {
     if (piece.Geometry.Triangles.empty()) continue;
+    const bool printed = piece.Color == Paint::Main && colours.Print != Pattern::None;
+    pieces.push_back(printed && !piece.Laid ? Unwrapped(piece) : piece);
+  }
+  // The first piece, with those cut from the same cloth, is the cloth that the others lie on, weighed as one sheet.
+  std::size_t sheet = std::min<std::size_t>(pieces.size(), 1);
+  while (sheet < pieces.size() && pieces[sheet].Joined && pieces[sheet].Follows == pieces.front().Follows) ++sheet;
+  Mesh cloth;
+  for (std::size_t i = 0; i < sheet; ++i) cloth += pieces[i].Geometry;
+  std::vector<Binding> clothBindings;
+  if (sheet > 0) clothBindings = Bound(cloth, pieces.front().Follows, shape.Body, shape.Padded, nullptr, Rig::Cloth);
+  std::optional<Underlay> underlay;
+  if (sheet > 0 && shape.Body && FollowsTheSkin(pieces.front().Follows)) underlay.emplace(cloth, clothBindings);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
     const bool printed = piece.Color == Paint::Main && colours.Print != Pattern::None;
     const std::string name = kPartNames.at(static_cast<int>(piece.Material)) + std::string(printed ? "Print" : "");
     auto part = std::ranges::find(parts, name, &Part::Name);
@@ -221,14 +242,16 @@ std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
       const QImage texture = printed ? Draw(colours.Print, colours.Main, colours.Trim, colours.Accent) : QImage();
       part = parts.insert(part, {name, piece.Material, {}, texture});
     }
-    const Piece appended = printed && !piece.Laid ? Unwrapped(piece) : piece;
-    std::vector<Binding> bindings =
-        Append(part->Mesh, appended, printed ? vec3(1) : paints.at(static_cast<int>(piece.Color)), shape.Body,
-               underlay ? &*underlay : nullptr, clothFollows);
-    if (std::exchange(first, false) && shape.Body && FollowsTheSkin(piece.Follows)) {
-      clothFollows = piece.Follows;
-      underlay.emplace(appended.Geometry, std::move(bindings));
+    std::vector<Binding> bindings;
+    if (i < sheet) {
+      const auto from = clothBindings.begin() + static_cast<std::ptrdiff_t>(start);
+      bindings.assign(from, from + static_cast<std::ptrdiff_t>(piece.Geometry.Vertices.size()));
+      start += piece.Geometry.Vertices.size();
+    } else {
+      bindings = Bound(piece.Geometry, piece.Follows, shape.Body, shape.Padded, underlay ? &*underlay : nullptr,
+                       sheet > 0 ? pieces.front().Follows : Rig::Cloth);
     }
+    Append(part->Mesh, piece, printed ? vec3(1) : paints.at(static_cast<int>(piece.Color)), bindings);
   }
   for (Part& part : parts) std::ranges::sort(part.Mesh.Morphs, {}, &Morph::Name);
   return parts;

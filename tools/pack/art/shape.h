@@ -28,6 +28,9 @@ struct Piece {
   std::map<std::string, Mesh> Variants;
   /// Its print was laid on it as it was made, and is kept.
   bool Laid = false;
+  /// Cut from the same cloth as the first piece of its shape, and added right after it: the two are weighed as one
+  /// sheet, smoothed across the seam where they meet, and what follows lies on both.
+  bool Joined = false;
 };
 
 /// A modelled thing, before it is given its colours.
@@ -38,6 +41,9 @@ struct Shape {
   Field Covers = nullptr;
   /// The body that it was fitted to, whose skin weights its cloth takes.
   const Figure* Body = nullptr;
+  /// Padding, worn over everything, which bridges the armpit from lower down than other cloth: its weights are smoothed
+  /// there more times over.
+  bool Padded = false;
 
   Piece& Add(Mesh mesh, Paint paint = Paint::Main, Surface material = Surface::Fabric);
   /// A piece of one sRGB colour in every colourway.

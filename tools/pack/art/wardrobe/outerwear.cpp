@@ -104,14 +104,16 @@ Shape Cardigan(const Figure& figure) {
 }
 
 Shape Varsity(const Figure& figure) {
-  const Top top(figure, {.Layer = 3, .Sleeve = kWrist, .Hem = 0.775F, .Gap = 0.042F, .Gathered = true});
+  const Top top(figure,
+                {.Layer = 3, .Sleeve = kWrist, .Hem = 0.775F, .Gap = 0.042F, .Gathered = true, .Armpit = 0.012F});
   const Cloth& cloth = top.Body;
   auto [sleeves, body] = Split(cloth.Fabric(), OnSleeve);
   Shape shape{.Covers = cloth.Covers(0.04F)};
   shape.Add(body + cloth.Edge(top.Opening, kFacing));
-  shape.Add(
-      sleeves + Paired(Tube(Drawn(cloth.Form(), {{0.1, 0.92}, {0.125, 0.855}}, 4), {.Radius = 0.005F, .Sides = 6})),
-      Paint::Trim);
+  // Weighed apart from the body, the sleeves tore from it at the front of the armpits as the arms went up.
+  shape.Add(sleeves, Paint::Trim).Joined = true;
+  shape.Add(Paired(Tube(Drawn(cloth.Form(), {{0.1, 0.92}, {0.125, 0.855}}, 4), {.Radius = 0.005F, .Sides = 6})),
+            Paint::Trim);
   shape.Add(Darker(Ribbing(top) + cloth.Seam(OnSleeve, {}, 0.0025F) +
                        cloth.Edge(top.Neckline, {.Width = 0.024F, .Lift = 0.005F, .Ribbed = true}),
                    0.6F));
@@ -124,7 +126,7 @@ Shape Varsity(const Figure& figure) {
 }
 
 Shape Trucker(const Figure& figure) {
-  const Top top(figure, {.Layer = 3, .Sleeve = 0.39F, .Hem = 0.8F, .Gap = 0.04F});
+  const Top top(figure, {.Layer = 3, .Sleeve = 0.39F, .Hem = 0.8F, .Gap = 0.04F, .Armpit = 0.012F});
   const Cloth& cloth = top.Body;
   const Hem band = {.Width = 0.03F, .Lift = 0.0025F};
   const Outline collar =
@@ -154,7 +156,7 @@ Shape Puffer(const Figure& figure) {
                          .Gathered = true,
                          .Quilting = 0.014F});
   const Hem band = {.Width = 0.024F};
-  Shape shape{.Covers = top.Body.Covers()};
+  Shape shape{.Covers = top.Covers(), .Padded = true};
   shape.Add(top.Body.Fabric() + top.Body.Edge(top.Neckline, {.Width = 0.034F, .Lift = 0.014F}), Paint::Main,
             Surface::Glossy);
   shape.Add(top.Body.Edge(top.Cuffs, band) + top.Body.Edge(top.Bottom, band) + Zip(top), Paint::Trim);

@@ -8,7 +8,7 @@ constexpr Hem kNeckBand = {.Width = 0.014F, .Lift = 0.003F};
 
 /// The cloth with a plain hem; neck and cuffs are the caller's.
 Shape Hemmed(const Top& top) {
-  Shape shape{.Covers = top.Body.Covers()};
+  Shape shape{.Covers = top.Covers()};
   shape.Add(top.Body.Fabric() + top.Body.Edge(top.Bottom));
   return shape;
 }
@@ -39,9 +39,13 @@ Shape Tank(const Figure& figure) {
 }
 
 Shape CropTop(const Figure& figure) {
-  const Top top(figure, {.Sleeve = 0.11F, .Hem = 0.935F, .Neck = 1.15F, .Fitted = true, .Puff = 0.014F});
+  // The male body's arms draw its sides in further than the female's, whose bust holds the crop top off her flanks;
+  // given the room too, the female's bent its hems at the sides with the arms up.
+  const float underarm = figure.IsFemale() ? 0 : 0.006F;
+  const Top top(figure,
+                {.Sleeve = 0.11F, .Hem = 0.935F, .Neck = 1.15F, .Fitted = true, .Puff = 0.014F, .Underarm = underarm});
   const Hem band = {.Width = 0.011F, .Lift = 0.0025F};
-  Shape shape{.Covers = top.Body.Covers()};
+  Shape shape{.Covers = top.Covers()};
   shape.Add(top.Body.Fabric());
   shape.Add(
       top.Body.Edge(top.Neckline, band) + top.Body.Edge(top.Cuffs, band) + top.Body.Edge(top.Bottom, {.Width = 0.022F}),

@@ -7,7 +7,9 @@ Field TopForm(const Figure& figure, const TopCut& cut) {
   return [&figure, cut](vec3 p) {
     const float along = ToArm(p).x;
     const float layer = (0.008F + 0.0105F * static_cast<float>(cut.Layer - 1)) * Mix(1, 0.8F, Ramp(1.1F, 1.2F, p.y));
-    float ease = layer + (cut.Fitted ? 0 : 0.009F * Ramp(1.05F, 0.86F, p.y));
+    const float belowArmpit = PastArmpit(p);
+    float ease = layer + (cut.Fitted ? 0 : 0.009F * Ramp(1.05F, 0.86F, p.y)) +
+                 cut.Underarm * Ramp(-0.075F, -0.045F, belowArmpit) * Ramp(-0.01F, -0.025F, belowArmpit);
     float sleeveEase = Mix(layer, 0.006F + 0.68F * layer, Ramp(0.02F, 0.22F, along)) +
                        cut.Puff * Bump(along - cut.Sleeve * 0.45F, cut.Sleeve * 0.65F);
     if (cut.Gathered) {
@@ -39,6 +41,12 @@ Field NecklineOf(const Figure& figure, const TopCut& cut) {
   };
 }
 
+/// How far along the arm from the shoulder its elbow lies.
+constexpr float kElbow = 0.2F;
+/// How far short of the cuff of a sleeve that ends above the elbow the skin under it is hidden: as the arm goes up, the
+/// sleeve rides up it by nearly as much under the arm, and opened onto the hidden skin when it was 2.2 cm.
+constexpr float kRidesUp = 0.026F;
+
 Field CuffsOf(const Figure& figure, const TopCut& cut) {
   if (cut.Sleeve > 0) return [=](vec3 p) { return std::min(ToArm(p).x - cut.Sleeve, PastArmpit(p)); };
   const vec2 corner = (figure.IsFemale() ? vec2(0.1, 1.045) : vec2(0.118, 1.012)) + cut.Armhole;
@@ -56,6 +64,17 @@ Field LegForm(const Figure& figure, const LegCut& cut) {
   return [&figure, cut](vec3 p) { return figure.TorsoAndLegs(p, cut.Slack(p.y)) - cut.Ease; };
 }
 
+/// Finer round the armpits where the cut asks for it. Cloth at the front of the armpit is weighed partly as the arm and
+/// partly as the chest; stretched over a few large triangles as the arms went up, it folded there, and the seam along
+/// the sleeve ran in a sawtooth.
+Field EdgeOf(const TopCut& cut) {
+  if (cut.Armpit <= 0) return nullptr;
+  const float edge = cut.Quilting > 0 ? 0.02F : 0.028F;
+  return [edge, fine = cut.Armpit](vec3 p) {
+    return Mix(edge, fine, Ramp(0.07F, 0.04F, std::abs(PastArmpit(p))) * Ramp(1.12F, 1.06F, p.y));
+  };
+}
+
 }  // namespace
 
 Top::Top(const Figure& figure, const TopCut& cut)
@@ -64,7 +83,16 @@ Top::Top(const Figure& figure, const TopCut& cut)
       Bottom([hem = cut.Hem](vec3 p) { return std::min(hem - p.y, -PastArmpit(p)); }),
       Opening(OpeningOf(cut)),
       Body(figure, TopForm(figure, cut), {{-0.56, 0.7, -0.2}, {0.56, 1.32, 0.2}}, {Neckline, Cuffs, Bottom, Opening},
-           {.Edge = cut.Quilting > 0 ? 0.02F : 0.028F, .Tolerance = 0.0013F}) {}
+           {.Edge = cut.Quilting > 0 ? 0.02F : 0.028F, .Tolerance = 0.0013F, .EdgeAt = EdgeOf(cut)}),
+      sleeve_(cut.Sleeve) {}
+
+Field Top::Covers() const {
+  if (sleeve_ == 0 || sleeve_ > kElbow) return Body.Covers();
+  // On the sleeve only: the flank under it stays hidden as far as the edges of the cloth allow.
+  return [body = Body.Covers(), hidden = sleeve_ - kRidesUp](vec3 p) {
+    return std::max(body(p), std::min(ToArm(p).x - hidden, PastArmpit(p)));
+  };
+}
 
 float OnSleeve(vec3 p) {
   return -std::min(PastArmpit(p), std::abs(p.x) - 0.145F);

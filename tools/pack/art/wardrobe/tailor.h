@@ -19,19 +19,28 @@ struct TopCut {
   bool Gathered = false;  ///< Drawn in at the cuffs and the hem.
   bool Fitted = false;    ///< Follows the waist instead of hanging from the chest.
   float Puff = 0;         ///< How far the sleeves swell at the shoulder.
+  float Underarm = 0;     ///< Further room at the flanks under the arms, where the hanging arms draw a top in.
   float Armhole = 0;      ///< How much closer to the arm than usual a sleeveless armhole is cut.
   float Quilting = 0;     ///< How far the padding swells between its seams.
+  float Armpit = 0;       ///< Where set, the edge of the cloth's triangles round the armpits.
 };
 
 /// A top cut out and ready for its finishes.
 struct Top {
   Top(const Figure& figure, const TopCut& cut);
 
+  /// The skin that the top hides. A sleeve that ends above the elbow rides up the arm as the arm rises, so under it the
+  /// skin is hidden only from further up the sleeve than elsewhere.
+  Field Covers() const;
+
   Field Neckline;
   Field Cuffs;  ///< Or the armholes.
   Field Bottom;
   Field Opening;
   Cloth Body;
+
+ private:
+  float sleeve_;
 };
 
 /// Negative on the sleeves, from the shoulder seam outwards.
