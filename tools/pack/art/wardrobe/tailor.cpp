@@ -64,13 +64,17 @@ Field LegForm(const Figure& figure, const LegCut& cut) {
   return [&figure, cut](vec3 p) { return figure.TorsoAndLegs(p, cut.Slack(p.y)) - cut.Ease; };
 }
 
+/// The edge of the cloth's triangles: padding is cut finer, for its seams.
+float EdgeOf(const TopCut& cut) {
+  return cut.Quilting > 0 ? 0.02F : 0.028F;
+}
+
 /// Finer round the armpits where the cut asks for it. Cloth at the front of the armpit is weighed partly as the arm and
-/// partly as the chest; stretched over a few large triangles as the arms went up, it folded there, and the seam along
-/// the sleeve ran in a sawtooth.
-Field EdgeOf(const TopCut& cut) {
+/// partly as the chest; stretched over a few large triangles as the arms went up, it folded there in coarse steps, and
+/// the seam along the sleeve with it.
+Field EdgeAt(const TopCut& cut) {
   if (cut.Armpit <= 0) return nullptr;
-  const float edge = cut.Quilting > 0 ? 0.02F : 0.028F;
-  return [edge, fine = cut.Armpit](vec3 p) {
+  return [edge = EdgeOf(cut), fine = cut.Armpit](vec3 p) {
     return Mix(edge, fine, Ramp(0.07F, 0.04F, std::abs(PastArmpit(p))) * Ramp(1.12F, 1.06F, p.y));
   };
 }
@@ -83,7 +87,7 @@ Top::Top(const Figure& figure, const TopCut& cut)
       Bottom([hem = cut.Hem](vec3 p) { return std::min(hem - p.y, -PastArmpit(p)); }),
       Opening(OpeningOf(cut)),
       Body(figure, TopForm(figure, cut), {{-0.56, 0.7, -0.2}, {0.56, 1.32, 0.2}}, {Neckline, Cuffs, Bottom, Opening},
-           {.Edge = cut.Quilting > 0 ? 0.02F : 0.028F, .Tolerance = 0.0013F, .EdgeAt = EdgeOf(cut)}),
+           {.Edge = EdgeOf(cut), .Tolerance = 0.0013F, .EdgeAt = EdgeAt(cut)}),
       sleeve_(cut.Sleeve) {}
 
 Field Top::Covers() const {
