@@ -79,11 +79,8 @@ struct Open {
 constexpr std::array kOpen = {
     Open{"jacket-0034-varsity_skin0000", "male", 0, 0, 0, 109},  // Its sleeve seam at the front of the armpits.
     Open{"jacket-0035-trucker_skin0000", "male", 0, 0, 0, 111},
-    Open{"shirt-0017-crop_skin0000", "male", 0, 0, 0, 70},  // Its sleeves under the arms.
-    Open{"shirt-0017-crop_skin0000", "female", 0, 0, 0, 28},
     Open{"jacket-0036-puffer_skin0000", "male", 0, 0, 0, 27},  // Under the arms.
     Open{"jacket-0036-puffer_skin0000", "female", 0, 0, 0, 42},
-    Open{"dress-0041-party_skin0000", "male", 0, 0, 0, 24},  // Under the arms.
 };
 
 /// Whether one garment's counts at one moment from one side pass the limits, or the open row's where it has one.
