@@ -77,8 +77,8 @@ struct Open {
   int Crumpled = 0;
 };
 constexpr std::array kOpen = {
-    Open{"jacket-0034-varsity_skin0000", "male", 0, 0, 0, 109},  // Its sleeve seam at the front of the armpits.
-    Open{"jacket-0035-trucker_skin0000", "male", 0, 0, 0, 111},
+    Open{"jacket-0034-varsity_skin0000", "male", 0, 0, 0, 29},  // Its sleeve seam at the front of the armpits.
+    Open{"jacket-0035-trucker_skin0000", "male", 0, 0, 0, 36},
     Open{"jacket-0036-puffer_skin0000", "male", 0, 0, 0, 27},  // Under the arms.
     Open{"jacket-0036-puffer_skin0000", "female", 0, 0, 0, 42},
 };
