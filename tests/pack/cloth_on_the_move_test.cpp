@@ -81,8 +81,6 @@ constexpr std::array kOpen = {
     Open{"jacket-0035-trucker_skin0000", "male", 0, 0, 0, 111},
     Open{"shirt-0017-crop_skin0000", "male", 0, 0, 0, 70},  // Its sleeves under the arms.
     Open{"shirt-0017-crop_skin0000", "female", 0, 0, 0, 28},
-    Open{"jacket-0036-puffer_skin0000", "male", 0, 0, 0, 27},  // Under the arms.
-    Open{"jacket-0036-puffer_skin0000", "female", 0, 0, 0, 42},
     Open{"dress-0041-party_skin0000", "male", 0, 0, 0, 24},  // Under the arms.
 };
 

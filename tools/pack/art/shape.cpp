@@ -92,6 +92,18 @@ constexpr int kSmoothing = 5;
 /// rise from the flank's to the arm's in a few centimetres of cloth: smoothed no more than other cloth, it tore there
 /// as the arms went up.
 constexpr int kPaddedSmoothing = 15;
+/// And as many more under the arm, where that rise runs through the hollow of the armpit over triangles of a few
+/// millimetres: after fifteen rounds the arm's share still changed by 0.14 from one corner to the next, and the cloth
+/// there folded into a streak down the flank as the arms went up.
+constexpr int kPaddedUnderTheArm = 85;
+
+/// Where padding takes its weights from its neighbours the more times over, from 0 to 1: under the arm, between the
+/// front and the back of the armpit, from a little below it. Further round, the hoodies under it showed through behind
+/// the armpit as the arms hung, and lower on the flanks in front with the hands on the hips; up to the collar, the
+/// necklines under it showed as the arms went up.
+float PaddingUnderTheArm(vec3 p) {
+  return Ramp(0.06F, 0.03F, std::abs(p.z - 0.01F)) * Ramp(0.95F, 0.99F, p.y) * Ramp(1.1F, 1.05F, p.y);
+}
 
 /// How much of its weights a point of cloth takes from its neighbours, from 0 to 1: up to half where it stands off the
 /// skin at the armpit. There the point of skin under neighbouring points jumps across the crease, from flank to arm,
@@ -100,9 +112,10 @@ float Smoothing(const Field& skin, vec3 p) {
   return 0.5F * Ramp(0.06F, 0.04F, std::abs(PastArmpit(p))) * Ramp(0.93F, 0.97F, p.y) * Ramp(0.006F, 0.014F, skin(p));
 }
 
-/// The weights of a piece of cloth, smoothed over its surface at the armpit `rounds` times over. Vertices at one place,
-/// on either side of a seam, move as one.
-std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, std::vector<Binding> bindings) {
+/// The weights of a piece of cloth, smoothed over its surface at the armpit `rounds` times over, and only `within`
+/// where that is given. Vertices at one place, on either side of a seam, move as one.
+std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, std::vector<Binding> bindings,
+                              const Field& within = nullptr) {
   std::map<std::tuple<int, int, int>, std::uint32_t> places;
   std::vector<std::uint32_t> place;
   for (const Vertex& vertex : mesh.Vertices) {
@@ -124,7 +137,8 @@ std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, 
   std::vector<float> share(places.size());
   for (std::size_t i = 0; i < place.size(); ++i) {
     at[place[i]] = bindings[i];
-    share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, mesh.Vertices[i].Position);
+    const vec3 p = mesh.Vertices[i].Position;
+    share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, p) * (within ? within(p) : 1);
   }
   for (int round = 0; round < rounds; ++round) {
     std::vector<Binding> next = at;
@@ -150,8 +164,10 @@ std::vector<Binding> Bound(const Mesh& mesh, Rig rig, const Figure* body, bool p
     const auto own = [&] { return Bind(vertex, rig, body); };
     bindings.push_back(onCloth ? underlay->Under(vertex.Position, own) : own());
   }
-  if (body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth)
+  if (body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth) {
     bindings = Smoothed(mesh, *body, padded ? kPaddedSmoothing : kSmoothing, std::move(bindings));
+    if (padded) bindings = Smoothed(mesh, *body, kPaddedUnderTheArm, std::move(bindings), PaddingUnderTheArm);
+  }
   return bindings;
 }
 
