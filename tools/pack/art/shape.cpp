@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "pack/art/figure.h"
+#include "pack/art/skeleton.h"
 
 namespace Kivos::Pack {
 namespace {
@@ -105,6 +106,24 @@ float PaddingUnderTheArm(vec3 p) {
   return Ramp(0.06F, 0.03F, std::abs(p.z - 0.01F)) * Ramp(0.95F, 0.99F, p.y) * Ramp(1.1F, 1.05F, p.y);
 }
 
+/// How much of the thighs' share padding hands to the hips, from 0 to 1: it is stiff, and hangs from them below the
+/// waist. Its hem, weighed as the skin round it, rose 2.5 cm higher at the front of the hips than behind them as the
+/// legs bent in the cheer.
+float HungFromTheHips(vec3 p) {
+  return 0.6F * Ramp(0.88F, 0.82F, p.y);
+}
+
+/// These weights with the given share of the thighs' handed to the hips.
+Binding OffTheThighs(const Binding& binding, float share) {
+  Binding hips = binding;
+  for (int k = 0; k < 4; ++k) {
+    const auto bone = static_cast<Bone>(hips.Joints[k]);
+    if (bone == Bone::LeftUpperLeg || bone == Bone::RightUpperLeg) hips.Joints[k] = static_cast<int>(Bone::Hips);
+  }
+  const std::array mix = {std::pair{binding, 1 - share}, std::pair{hips, share}};
+  return Mixed(mix);
+}
+
 /// How much of its weights a point of cloth takes from its neighbours, from 0 to 1: up to half where it stands off the
 /// skin at the armpit. There the point of skin under neighbouring points jumps across the crease, from flank to arm,
 /// and the cloth between them would tear into fins as the arms went up.
@@ -166,7 +185,13 @@ std::vector<Binding> Bound(const Mesh& mesh, Rig rig, const Figure* body, bool p
   }
   if (body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth) {
     bindings = Smoothed(mesh, *body, padded ? kPaddedSmoothing : kSmoothing, std::move(bindings));
-    if (padded) bindings = Smoothed(mesh, *body, kPaddedUnderTheArm, std::move(bindings), PaddingUnderTheArm);
+    if (padded) {
+      bindings = Smoothed(mesh, *body, kPaddedUnderTheArm, std::move(bindings), PaddingUnderTheArm);
+      for (std::size_t i = 0; i < bindings.size(); ++i) {
+        if (const float share = HungFromTheHips(mesh.Vertices[i].Position); share > 0)
+          bindings[i] = OffTheThighs(bindings[i], share);
+      }
+    }
   }
   return bindings;
 }
