@@ -79,8 +79,6 @@ struct Open {
 constexpr std::array kOpen = {
     Open{"jacket-0034-varsity_skin0000", "male", 0, 0, 0, 29},  // Its sleeve seam at the front of the armpits.
     Open{"jacket-0035-trucker_skin0000", "male", 0, 0, 0, 36},
-    Open{"jacket-0036-puffer_skin0000", "male", 0, 0, 0, 27},  // Under the arms.
-    Open{"jacket-0036-puffer_skin0000", "female", 0, 0, 0, 42},
 };
 
 /// Whether one garment's counts at one moment from one side pass the limits, or the open row's where it has one.

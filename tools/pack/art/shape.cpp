@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "pack/art/figure.h"
+#include "pack/art/skeleton.h"
 
 namespace Kivos::Pack {
 namespace {
@@ -103,6 +104,36 @@ constexpr float kWelded = 1.0F / 3;
 /// 36 with fifteen rounds. Over the same width of cloth as the usual cut, 27 rounds, they fold over 23 and 28, but the
 /// shirts under the trucker then show at the armpit with the hands on the hips (5 pixels of 4).
 constexpr int kFineFrontSmoothing = 15;
+/// And as many more under the arm, where that rise runs through the hollow of the armpit over triangles of a few
+/// millimetres: after fifteen rounds the arm's share still changed by 0.14 from one corner to the next, and the cloth
+/// there folded into a streak down the flank as the arms went up.
+constexpr int kPaddedUnderTheArm = 85;
+
+/// Where padding takes its weights from its neighbours the more times over, from 0 to 1: under the arm, between the
+/// front and the back of the armpit, from a little below it. Further round, the hoodies under it showed through behind
+/// the armpit as the arms hung, and lower on the flanks in front with the hands on the hips; up to the collar, the
+/// necklines under it showed as the arms went up.
+float PaddingUnderTheArm(vec3 p) {
+  return Ramp(0.06F, 0.03F, std::abs(p.z - 0.01F)) * Ramp(0.95F, 0.99F, p.y) * Ramp(1.1F, 1.05F, p.y);
+}
+
+/// How much of the thighs' share padding hands to the hips, from 0 to 1: it is stiff, and hangs from them below the
+/// waist. Its hem, weighed as the skin round it, rose 2.5 cm higher at the front of the hips than behind them as the
+/// legs bent in the cheer.
+float HungFromTheHips(vec3 p) {
+  return 0.6F * Ramp(0.88F, 0.82F, p.y);
+}
+
+/// These weights with the given share of the thighs' handed to the hips.
+Binding OffTheThighs(const Binding& binding, float share) {
+  Binding hips = binding;
+  for (int k = 0; k < 4; ++k) {
+    const auto bone = static_cast<Bone>(hips.Joints[k]);
+    if (bone == Bone::LeftUpperLeg || bone == Bone::RightUpperLeg) hips.Joints[k] = static_cast<int>(Bone::Hips);
+  }
+  const std::array mix = {std::pair{binding, 1 - share}, std::pair{hips, share}};
+  return Mixed(mix);
+}
 
 /// How much of its weights a point of cloth takes from its neighbours, from 0 to 1: up to half where it stands off the
 /// skin at the armpit. There the point of skin under neighbouring points jumps across the crease, from flank to arm,
@@ -161,13 +192,12 @@ std::pair<std::vector<std::uint32_t>, std::size_t> Places(const Mesh& mesh, floa
   return {place, numbers.size()};
 }
 
-/// The weights of a piece of cloth, smoothed over its surface at the armpit `rounds` times over. Vertices at one place,
-/// on either side of a seam, move as one. Cloth cut finer round the armpits, with triangles of the edge `fine` there,
-/// is smoothed at their front `kFineFrontSmoothing` times over.
-std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, float fine,
-                              std::vector<Binding> bindings) {
-  const auto [place, count] = Places(mesh, kWelded * fine);
-  const int frontRounds = fine > 0 ? std::max(rounds, kFineFrontSmoothing) : rounds;
+/// The weights of a piece of cloth, smoothed over its surface at the armpit `rounds` times over, and only `within`
+/// where that is given. Vertices at one place, on either side of a seam, move as one, and so do those that `welded`
+/// joins (see `Places`).
+std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, float welded,
+                              std::vector<Binding> bindings, const Field& within = nullptr) {
+  const auto [place, count] = Places(mesh, welded);
   std::vector<std::vector<std::uint32_t>> near(count);
   for (const Triangle& triangle : mesh.Triangles) {
     for (int k = 0; k < 3; ++k) {
@@ -181,19 +211,17 @@ std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, 
   const Field skin = body.SkinField();
   std::vector<Binding> at(count);
   std::vector<float> share(count);
-  std::vector<float> inFront(count);
   for (std::size_t i = 0; i < place.size(); ++i) {
     at[place[i]] = bindings[i];
-    share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, mesh.Vertices[i].Position);
-    inFront[place[i]] = InFront(mesh.Vertices[i].Position);
+    const vec3 p = mesh.Vertices[i].Position;
+    share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, p) * (within ? within(p) : 1);
   }
-  for (int round = 0; round < frontRounds; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     std::vector<Binding> next = at;
     for (std::size_t p = 0; p < at.size(); ++p) {
-      const float taken = round < rounds ? share[p] : share[p] * inFront[p];
-      if (taken <= 0) continue;
-      std::vector<std::pair<Binding, float>> mix = {{at[p], 1 - taken}};
-      for (const std::uint32_t q : near[p]) mix.emplace_back(at[q], taken / static_cast<float>(near[p].size()));
+      if (share[p] <= 0) continue;
+      std::vector<std::pair<Binding, float>> mix = {{at[p], 1 - share[p]}};
+      for (const std::uint32_t q : near[p]) mix.emplace_back(at[q], share[p] / static_cast<float>(near[p].size()));
       next[p] = Mixed(mix);
     }
     at = std::move(next);
@@ -212,8 +240,19 @@ std::vector<Binding> Bound(const Mesh& mesh, Rig rig, const Shape& shape, const 
     const auto own = [&] { return Bind(vertex, rig, body); };
     bindings.push_back(onCloth ? underlay->Under(vertex.Position, own) : own());
   }
-  if (body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth)
-    bindings = Smoothed(mesh, *body, shape.Padded ? kPaddedSmoothing : kSmoothing, shape.Armpit, std::move(bindings));
+  if (body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth) {
+    const float welded = kWelded * shape.Armpit;
+    bindings = Smoothed(mesh, *body, shape.Padded ? kPaddedSmoothing : kSmoothing, welded, std::move(bindings));
+    if (shape.Armpit > 0)
+      bindings = Smoothed(mesh, *body, kFineFrontSmoothing - kSmoothing, welded, std::move(bindings), InFront);
+    if (shape.Padded) {
+      bindings = Smoothed(mesh, *body, kPaddedUnderTheArm, welded, std::move(bindings), PaddingUnderTheArm);
+      for (std::size_t i = 0; i < bindings.size(); ++i) {
+        if (const float share = HungFromTheHips(mesh.Vertices[i].Position); share > 0)
+          bindings[i] = OffTheThighs(bindings[i], share);
+      }
+    }
+  }
   return bindings;
 }
 
