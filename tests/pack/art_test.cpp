@@ -8,6 +8,7 @@
 #include "pack/art/wardrobe/design.h"
 #include "pack/motion/clips.h"
 #include "pack/motion/moves.h"
+#include "posed_pieces.h"
 
 namespace Kivos::Pack {
 namespace {
@@ -347,6 +348,51 @@ TEST(PackArt, SockHeelsCannotBeSeenFromInFront) {
           EXPECT_EQ(seen, 0) << design.Name << " on the " << LabelOf(type) << (frame == 0 ? ", at rest" : ", hero");
         }
       }
+    }
+  }
+}
+
+/// A toe cap hides the toe from in front, down to the sole. Cut straight down, it ended in front of the toe's widest
+/// part, which showed beside it just above the sole in the upper's colour, a step of 5.5 to 7.5 mm.
+TEST(PackArt, ToeCapsHideTheToeFromInFront) {
+  constexpr float kPixel = 0.0005F;
+  constexpr int kSize = 240;
+  constexpr glm::vec2 kCorner = {0.055F, 0};
+  constexpr float kSole = 0.022F;  // The height of its top.
+  constexpr float kAboveTheSole = 0.002F;
+  constexpr int kMostBeside = 3;
+  for (const BodyType type : kBodyTypes) {
+    for (const Design& design : Footwear()) {
+      const Shape shape = design.Build(Figure::Of(type));
+      // The upper is the first piece and the toe cap the last, as the only other piece of the trim's paint.
+      const auto trim = std::ranges::count(shape.Pieces, Paint::Trim, &Piece::Color);
+      if (trim < 2 || shape.Pieces.back().Color != Paint::Trim) continue;
+      DepthBuffer drawn(kSize, kSize);
+      for (std::size_t p = 0; p < shape.Pieces.size(); ++p) {
+        const Mesh& mesh = shape.Pieces[p].Geometry;
+        std::vector<vec3> at;
+        for (const Vertex& vertex : mesh.Vertices) {
+          at.emplace_back((vertex.Position - vec3(kCorner, 0)) / vec3(kPixel, kPixel, 1));
+        }
+        std::vector<std::uint32_t> corners;
+        for (const Triangle& triangle : mesh.Triangles) corners.insert(corners.end(), triangle.begin(), triangle.end());
+        // The left shoe alone.
+        drawn.Draw(static_cast<int>(p), at, corners, false,
+                   [&](std::size_t t) { return mesh.Vertices[mesh.Triangles[t][0]].Position.x > 0; });
+      }
+      // Just above the sole, on either side of the cap.
+      const int cap = static_cast<int>(shape.Pieces.size()) - 1;
+      int widest = 0;
+      for (int y = static_cast<int>(kSole / kPixel); y < static_cast<int>((kSole + kAboveTheSole) / kPixel); ++y) {
+        const auto piece = [&](int x) { return drawn.Samples()[std::size_t(y) * kSize + x].Piece; };
+        int inside = 0;
+        int outside = 0;
+        for (int x = 0; x < kSize && piece(x) != cap; ++x) inside += piece(x) == 0 ? 1 : 0;
+        for (int x = kSize - 1; x >= 0 && piece(x) != cap; --x) outside += piece(x) == 0 ? 1 : 0;
+        widest = std::max({widest, inside, outside});
+      }
+      EXPECT_LE(widest, kMostBeside) << design.Name << " on the " << LabelOf(type) << " body: pixels of "
+                                     << kPixel * 1000 << " mm of the upper beside the toe cap from in front";
     }
   }
 }

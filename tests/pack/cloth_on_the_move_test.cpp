@@ -47,6 +47,11 @@ constexpr float kInside = 0.01F;
 /// A garment's triangle is torn when its longest edge grows by this much and by this share of its length at rest.
 constexpr float kTornGrowth = 0.04F;
 constexpr float kTornRatio = 4;
+/// A garment's triangle is crumpled when the pose turns it by more than 60 degrees, this as a cosine, from the way that
+/// the bones moving its corners turn it: where its weights change faster than the cloth can follow, it folds into a
+/// sawtooth. Cloth creased as a person's is at the front of the armpits turns by more than 45: from 45 degrees on, the
+/// blazer, smooth to the eye, showed 218 pixels in the male cheer, and 18 from 60.
+constexpr float kCrumpledCosine = 0.5F;
 /// The most pixels, 4 mm a side, of each that one garment may show at one moment from one side. Measured on the
 /// pack's weights before they were gathered round the skin, where the underwear was clean: skin poked through by 18
 /// pixels at most, at the edges of close cloth, and there were no holes; the torn fins of jackets and hoodies showed
@@ -55,6 +60,9 @@ constexpr float kTornRatio = 4;
 constexpr int kMostSkinShowing = 20;
 constexpr int kMostHolesShowing = 4;
 constexpr int kMostTornShowing = 5;
+/// Measured when the check was added: at most 18 pixels of a garment that looks smooth in every picture; 24 and more
+/// where the pictures show a ragged seam, the inside of a sleeve or a print drawn out under the arms.
+constexpr int kMostCrumpledShowing = 20;
 
 /// A fault that the pack's cloth still shows: the most that one garment showed of each count at any judged moment and
 /// from any side when the check was written, or when a mend of other garments moved it. Each row is still to be mended,
@@ -63,11 +71,23 @@ constexpr int kMostTornShowing = 5;
 struct Open {
   const char* Garment;
   const char* Body;
-  int Skin;
-  int Holes;
-  int Torn;
+  int Skin = 0;
+  int Holes = 0;
+  int Torn = 0;
+  int Crumpled = 0;
 };
-constexpr std::array<Open, 0> kOpen{};
+constexpr std::array kOpen = {
+    Open{"jacket-0034-varsity_skin0000", "male", 0, 0, 0, 29},  // Its sleeve seam at the front of the armpits.
+    Open{"jacket-0035-trucker_skin0000", "male", 0, 0, 0, 36},
+};
+
+/// Whether one garment's counts at one moment from one side pass the limits, or the open row's where it has one.
+bool Beyond(const Open& counted, const Open& open) {
+  return counted.Skin > std::max(kMostSkinShowing, open.Skin) ||
+         counted.Holes > std::max(kMostHolesShowing, open.Holes) ||
+         counted.Torn > std::max(kMostTornShowing, open.Torn) ||
+         counted.Crumpled > std::max(kMostCrumpledShowing, open.Crumpled);
+}
 
 const Open* OpenFaultOf(const QString& garment, const QString& body) {
   const auto row =
@@ -192,7 +212,18 @@ float LongestEdge(const std::vector<glm::vec3>& at, const std::uint32_t* triangl
   return longest;
 }
 
-/// Marks the garments' triangles that the pose stretches into tears.
+/// Whether the pose turns a triangle far from the way that its bones turn it.
+bool Crumpled(const PosedPiece& piece, const std::uint32_t* triangle) {
+  const auto normal = [&](const std::vector<glm::vec3>& at) {
+    return glm::cross(at[triangle[1]] - at[triangle[0]], at[triangle[2]] - at[triangle[0]]);
+  };
+  const glm::mat3 turn = (piece.Turned[triangle[0]] + piece.Turned[triangle[1]] + piece.Turned[triangle[2]]) / 3.0F;
+  const glm::vec3 bones = glm::transpose(glm::inverse(turn)) * normal(piece.Rest.Vertices);
+  const glm::vec3 posed = normal(piece.Posed);
+  return glm::dot(posed, bones) < kCrumpledCosine * glm::length(posed) * glm::length(bones);
+}
+
+/// Marks the garments' triangles that the pose stretches into tears, and those that it crumples.
 void MarkTorn(std::vector<PosedPiece>& pieces) {
   for (std::size_t g = 1; g < pieces.size(); ++g) {
     PosedPiece& piece = pieces[g];
@@ -203,6 +234,8 @@ void MarkTorn(std::vector<PosedPiece>& pieces) {
       const float posed = LongestEdge(piece.Posed, &triangles[t]);
       piece.Marked[t / 3] = posed - rest > kTornGrowth && posed > kTornRatio * rest;
     }
+    piece.Crumpled.assign(triangles.size() / 3, false);
+    for (std::size_t t = 0; t < triangles.size(); t += 3) piece.Crumpled[t / 3] = Crumpled(piece, &triangles[t]);
   }
 }
 
@@ -212,8 +245,9 @@ struct Seen {
   std::vector<int> Holes;   ///< By garment: where the skin that it hides would stand in front of what is drawn.
   std::vector<int> Torn;    ///< By garment: the pixels of its torn triangles.
   std::vector<int> Layers;  ///< By garment: the pixels of a layer under it, other than the underwear, that it covered.
+  std::vector<int> Crumpled;  ///< By garment: the pixels of its crumpled triangles.
   /// Skin grey, cloth pale, and in colour what counts: skin and underwear red, holes black, tears blue, other layers
-  /// magenta.
+  /// magenta, crumples green.
   QImage Picture;
 };
 
@@ -248,8 +282,8 @@ Seen Look(const std::vector<PosedPiece>& pieces, float degrees) {
       hidden.Draw(p, at, piece.Triangles, false, [&](std::size_t t) { return piece.Hidden[t] && piece.Marked[t]; });
     }
   }
-  Seen seen{std::vector<int>(pieces.size()), std::vector<int>(pieces.size()), std::vector<int>(pieces.size()),
-            std::vector<int>(pieces.size()), QImage(kWidth, kHeight, QImage::Format_RGB32)};
+  const std::vector<int> none(pieces.size());
+  Seen seen{none, none, none, none, none, QImage(kWidth, kHeight, QImage::Format_RGB32)};
   seen.Picture.fill(0xffffff);
   for (std::size_t i = 0; i < drawn.Samples().size(); ++i) {
     const Sample& front = drawn.Samples()[i];
@@ -270,6 +304,9 @@ Seen Look(const std::vector<PosedPiece>& pieces, float degrees) {
     } else if (front.Piece > 0 && pieces[front.Piece].Marked[front.Triangle]) {
       ++seen.Torn[front.Piece];
       colour = 0x1030e0;
+    } else if (front.Piece > 0 && pieces[front.Piece].Crumpled[front.Triangle]) {
+      ++seen.Crumpled[front.Piece];
+      colour = 0x10c010;
     }
     seen.Picture.setPixel(static_cast<int>(i % kWidth), kHeight - 1 - static_cast<int>(i / kWidth), colour);
   }
@@ -309,33 +346,36 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
         for (std::size_t g = 1; g < pieces.size(); ++g) {
           if (!pieces[g].Cloth) continue;
           ++judged;
-          if (seen.Skin[g] == 0 && seen.Holes[g] == 0 && seen.Torn[g] == 0) continue;
+          const Open counted{nullptr, nullptr, seen.Skin[g], seen.Holes[g], seen.Torn[g], seen.Crumpled[g]};
+          if (counted.Skin == 0 && counted.Holes == 0 && counted.Torn == 0 && counted.Crumpled == 0) continue;
           const QString where =
               QString("%1 in %2 on the %3 body, %4 %5 s, from the %6")
                   .arg(pieces[g].Name, outfit.isEmpty() ? "the underwear" : outfit, label, moment.Clip)
                   .arg(moment.Time, 0, 'f', 2)
                   .arg(view);
           std::ostringstream counts;
-          counts << where.toStdString() << ": skin " << seen.Skin[g] << ", holes " << seen.Holes[g] << ", torn "
-                 << seen.Torn[g] << '\n';
+          counts << where.toStdString() << ": skin " << counted.Skin << ", holes " << counted.Holes << ", torn "
+                 << counted.Torn << ", crumpled " << counted.Crumpled << '\n';
           table << counts.str();
           // What the underwear shows under most outfits is told once.
-          const QString fault = QString("%1 %2 %3 %4 %5 %6")
+          const QString fault = QString("%1 %2 %3 %4 %5 %6 %7")
                                     .arg(pieces[g].Name, moment.Clip, view)
-                                    .arg(seen.Skin[g])
-                                    .arg(seen.Holes[g])
-                                    .arg(seen.Torn[g]);
+                                    .arg(counted.Skin)
+                                    .arg(counted.Holes)
+                                    .arg(counted.Torn)
+                                    .arg(counted.Crumpled);
           if (std::exchange(told[fault], true)) continue;
           const Open* open = OpenFaultOf(pieces[g].Name, label);
           if (open) {
             Open& most = worst[open];
-            most = {open->Garment, open->Body, std::max(most.Skin, seen.Skin[g]), std::max(most.Holes, seen.Holes[g]),
-                    std::max(most.Torn, seen.Torn[g])};
+            most = {open->Garment,
+                    open->Body,
+                    std::max(most.Skin, counted.Skin),
+                    std::max(most.Holes, counted.Holes),
+                    std::max(most.Torn, counted.Torn),
+                    std::max(most.Crumpled, counted.Crumpled)};
           }
-          const int mostSkin = std::max(kMostSkinShowing, open ? open->Skin : 0);
-          const int mostHoles = std::max(kMostHolesShowing, open ? open->Holes : 0);
-          const int mostTorn = std::max(kMostTornShowing, open ? open->Torn : 0);
-          if (seen.Skin[g] > mostSkin || seen.Holes[g] > mostHoles || seen.Torn[g] > mostTorn) {
+          if (Beyond(counted, open ? *open : Open{})) {
             faults << counts.str();
             if (!pictures.isEmpty()) {
               seen.Picture.save(QString("%1/%2-%3-%4-%5.png")
@@ -348,17 +388,16 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
   }
   if (qEnvironmentVariableIsSet("KIVOS_CLOTH_TABLE")) std::cout << table.str();
   EXPECT_TRUE(faults.str().empty()) << "Pixels, 4 mm a side, of skin that a garment covers at rest, of holes where it "
-                                       "hides the skin, and of its torn triangles, at most "
-                                    << kMostSkinShowing << ", " << kMostHolesShowing << " and " << kMostTornShowing
-                                    << ":\n"
+                                       "hides the skin, of its torn triangles and of its crumpled ones, at most "
+                                    << kMostSkinShowing << ", " << kMostHolesShowing << ", " << kMostTornShowing
+                                    << " and " << kMostCrumpledShowing << ":\n"
                                     << faults.str();
   EXPECT_GT(judged, 100) << "the check covers the pack";
 #ifndef KIVOS_CLOTH_SANITIZED
   // With fewer sides a fault may go unseen, so only the whole check tells that a row is mended.
   for (const Open& open : kOpen) {
     if (label != open.Body) continue;
-    const Open& most = worst[&open];
-    EXPECT_TRUE(most.Skin > kMostSkinShowing || most.Holes > kMostHolesShowing || most.Torn > kMostTornShowing)
+    EXPECT_TRUE(Beyond(worst[&open], {}))
         << open.Garment << " on the " << open.Body << " body is within the limits now: take its row out";
   }
 #endif

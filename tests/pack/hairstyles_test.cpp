@@ -1,9 +1,11 @@
-// Hairstyles as a user sees them: what they leave of the earrings, and the line that they draw on the forehead.
+// Hairstyles as a user sees them: what they leave of the earrings, and the lines that they draw on the forehead and
+// over the ears.
 
 #include <sstream>
 
 #include "dressed_figure.h"
 #include "engine/character/character.h"
+#include "pack/art/face.h"
 #include "pack/art/figure.h"
 #include "posed_pieces.h"
 
@@ -21,16 +23,31 @@ constexpr float kLeastShowing = 0.6F;
 constexpr int kForehead = 70;
 constexpr std::size_t kStepWidth = 3;
 constexpr int kMostStep = 3;
+/// From behind the ear to the temple, in pixels from the lobe: the sideburns lie 3 to 4 cm in front of it.
+constexpr int kBehindTheLobe = 20;
+constexpr int kBeforeTheLobe = 60;
 
-/// The pixels of the piece `wanted` in front of everything else drawn, the pieces `without` left out.
-int Showing(const std::vector<PosedPiece>& pieces, std::size_t wanted, float degrees, std::size_t without) {
+/// The view from the front turned by `degrees`, the piece `without` left out.
+DepthBuffer Drawn(const std::vector<PosedPiece>& pieces, float degrees, std::size_t without = SIZE_MAX) {
   DepthBuffer drawn(kSize, kSize);
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     if (p == without) continue;
     drawn.Draw(static_cast<int>(p), Projected(pieces[p].Posed, degrees, kCorner, kPixel), pieces[p].Triangles, p > 0,
                [&](std::size_t t) { return !pieces[p].Hidden[t]; });
   }
+  return drawn;
+}
+
+/// The pixels of the piece `wanted` in front of everything else drawn, the piece `without` left out.
+int Showing(const std::vector<PosedPiece>& pieces, std::size_t wanted, float degrees, std::size_t without) {
+  const DepthBuffer drawn = Drawn(pieces, degrees, without);
   return static_cast<int>(std::ranges::count(drawn.Samples(), static_cast<int>(wanted), &Sample::Piece));
+}
+
+/// The height in pixels of the lowest pixel of `hair` in column `x` from `y` up, or the top of the view.
+int LowestAbove(const DepthBuffer& drawn, std::size_t hair, int x, int y) {
+  while (y < kSize && drawn.Samples()[std::size_t(y) * kSize + x].Piece != static_cast<int>(hair)) ++y;
+  return y;
 }
 
 std::size_t IndexOf(const std::vector<PosedPiece>& pieces, const QString& slot) {
@@ -84,19 +101,12 @@ TEST_P(Hairstyles, LeaveEveryEarringShowingFromASide) {
 
 /// Hair seen from the front above each column of pixels over the forehead: the height of its lowest pixel, in pixels.
 std::vector<int> HairlineOverTheForehead(const std::vector<PosedPiece>& pieces, std::size_t hair) {
-  DepthBuffer drawn(kSize, kSize);
-  for (std::size_t p = 0; p < pieces.size(); ++p) {
-    drawn.Draw(static_cast<int>(p), Projected(pieces[p].Posed, 0, kCorner, kPixel), pieces[p].Triangles, p > 0,
-               [&](std::size_t t) { return !pieces[p].Hidden[t]; });
-  }
+  const DepthBuffer drawn = Drawn(pieces, 0);
   // From above the brows, which lie level with the middle of the skull.
   const int brows = static_cast<int>((kSkullCentre.y + 0.01F - kCorner.y) / kPixel);
   std::vector<int> line;
-  for (int x = kSize / 2 - kForehead; x <= kSize / 2 + kForehead; ++x) {
-    int y = brows;
-    while (y < kSize && drawn.Samples()[std::size_t(y) * kSize + x].Piece != static_cast<int>(hair)) ++y;
-    line.push_back(y);
-  }
+  for (int x = kSize / 2 - kForehead; x <= kSize / 2 + kForehead; ++x)
+    line.push_back(LowestAbove(drawn, hair, x, brows));
   return line;
 }
 
@@ -122,6 +132,42 @@ TEST_P(Hairstyles, DrawASmoothHairline) {
     for (const int y : line) heights << ' ' << y;
     EXPECT_LE(MostStep(line, kStepWidth), kMostStep)
         << hair.toStdString() << " on the " << label.toStdString() << ", hairline in pixels of 1 mm:" << heights.str();
+  }
+}
+
+/// Hair seen from a side above each column of pixels from behind the ear to in front of it: the height of its lowest
+/// pixel over the ear's lobe, in pixels.
+std::vector<int> HairOverTheEar(const std::vector<PosedPiece>& pieces, std::size_t hair, float degrees) {
+  const DepthBuffer drawn = Drawn(pieces, degrees);
+  const float forwards = std::sin(glm::radians(degrees));  // Across the view, towards the face.
+  const int lobe = static_cast<int>((kEarLobe.y - kCorner.y) / kPixel);
+  std::vector<int> line;
+  for (int from = -kBehindTheLobe; from <= kBeforeTheLobe; ++from) {
+    const float across = forwards * (kEarLobe.z + static_cast<float>(from) * kPixel);
+    line.push_back(LowestAbove(drawn, hair, static_cast<int>((across - kCorner.x) / kPixel), lobe));
+  }
+  return line;
+}
+
+/// Curtains of hair tucked behind the ears run over them in one smooth line. The cap of short hair under them came down
+/// in front of the ear as sideburns, and hung below their edge by 3 cm in a step of 10 pixels within 3.
+TEST_P(Hairstyles, RunSmoothlyOverTheEars) {
+  const QString label = LabelOf(GetParam());
+  for (const QString hair : {"hair-0001-bob_skin0000", "hair-0042-long_skin0000", "hair-0051-flick_skin0000"}) {
+    Dress(label, {hair});
+    ASSERT_TRUE(Actor().IsWearingAsset(hair)) << hair.toStdString();
+    std::vector<PosedPiece> pieces = Gather(Actor());
+    Pose({"idle", 0});
+    PoseAll(pieces, *Actor().Renderer());
+    for (const auto& [degrees, view] : {std::pair{90.0F, "right"}, std::pair{270.0F, "left"}}) {
+      // Turned by 90 degrees, the avatar shows its right side.
+      const std::vector<int> line = HairOverTheEar(pieces, IndexOf(pieces, "hair"), degrees);
+      std::ostringstream heights;
+      for (const int y : line) heights << ' ' << y;
+      EXPECT_LE(MostStep(line, kStepWidth), kMostStep)
+          << hair.toStdString() << " on the " << label.toStdString() << " over the " << view
+          << " ear, from behind it forwards, in pixels of 1 mm:" << heights.str();
+    }
   }
 }
 

@@ -86,10 +86,12 @@ void PoseAll(std::vector<PosedPiece>& pieces, const Engine::SkinnedMeshRenderer&
       skin.push_back(bone == bones.end() ? glm::mat4(1) : toModel * *bone * piece.Rest.BindPoses[b]);
     }
     piece.Posed.resize(piece.Rest.Vertices.size());
+    piece.Turned.resize(piece.Rest.Vertices.size());
     for (std::size_t i = 0; i < piece.Rest.Vertices.size(); ++i) {
       glm::mat4 move(0);
       for (int k = 0; k < 4; ++k) move += piece.Rest.BoneWeights[i][k] * skin.at(piece.Rest.BoneIndices[i][k]);
       piece.Posed[i] = glm::vec3(move * glm::vec4(piece.Rest.Vertices[i], 1));
+      piece.Turned[i] = glm::mat3(move);
     }
   }
 }

@@ -30,8 +30,10 @@ struct PosedPiece {
   std::vector<std::uint32_t> Triangles;  ///< Those that are drawn.
   std::vector<bool> Hidden;              ///< By triangle: left out of the avatar's mesh, as under a garment.
   std::vector<glm::vec3> Posed;
-  std::vector<bool> Marked;  ///< By triangle: of the body, skin covered at rest; of a garment, torn.
-  std::vector<int> Under;    ///< By triangle of the body, or of a layer: the garment that covers it at rest, or -1.
+  std::vector<glm::mat3> Turned;  ///< By vertex: how the blend of its bones turns what lies there.
+  std::vector<bool> Marked;       ///< By triangle: of the body, skin covered at rest; of a garment, torn.
+  std::vector<bool> Crumpled;     ///< By triangle of a garment: turned by the pose far from how its bones turn.
+  std::vector<int> Under;  ///< By triangle of the body, or of a layer: the garment that covers it at rest, or -1.
 
   bool Underwear() const { return Name.startsWith("underwear"); }
 };

@@ -78,10 +78,16 @@ void WalletService::OnScreenView(const QString& /*screenName*/) {
 }
 
 Task<QString> WalletService::SignedInBuyer() {
+  const int grants = Context().AccountService().AuthClient().GrantCount();
+  if (buyer_ && buyer_->first == grants) co_return buyer_->second;
+  // Taps in quick succession share one question, and go on in the order that they came: asked apart, the answers
+  // could come back the other way round, and the later tap's purchase was the one made.
+  co_return co_await buyerLookups_.Join(grants, [this] { return LookUpBuyer(); });
+}
+
+Task<QString> WalletService::LookUpBuyer() {
   Auth& auth = Context().AccountService().AuthClient();
   const int grants = auth.GrantCount();
-  if (buyer_ && buyer_->first == grants) co_return buyer_->second;
-
   const Identity::TextPairs attributes = co_await auth.GetUserAttributes();
   // After another sign-in the answer names whoever was signed in before.
   if (auth.GrantCount() != grants) co_return co_await SignedInBuyer();

@@ -8,6 +8,7 @@
 #include "backend/api/store_api.h"
 #include "backend/api/wallet_api.h"
 #include "backend/client/outcome.h"
+#include "platform/shared_tasks.h"
 #include "platform/task.h"
 #include "platform/task_queue.h"
 #include "services/store/coin_product.h"
@@ -60,6 +61,8 @@ class WalletService : public QObject {
   void OnScreenView(const QString& screenName);
   /// The identity provider's id of the signed-in user. Fails when it cannot be asked.
   Task<QString> SignedInBuyer();
+  /// The same, asked of the identity provider.
+  Task<QString> LookUpBuyer();
   Task<bool> IsDueToSignedInUser(Purchase purchase);
   Task<> DepositUnconfirmed();
   /// True once the wallet has the pack's coins, whether this deposit or an earlier one put them there.
@@ -86,6 +89,8 @@ class WalletService : public QObject {
   TaskQueue changeTurns_;
   /// The last answer to `SignedInBuyer`, and the identity session's grant count when it came.
   std::optional<std::pair<int, QString>> buyer_;
+  /// The question of `SignedInBuyer` that is being asked, by the grant count when it was.
+  SharedTasks<int, QString> buyerLookups_;
 };
 
 }  // namespace Kivos::Services

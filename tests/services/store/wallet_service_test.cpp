@@ -83,9 +83,28 @@ TEST_F(WalletServiceTest, ASecondPurchaseIsRefusedWhileTheFirstIsPending) {
   const auto first = Wallet->TryCoinPurchaseAsync(Pack);
   EXPECT_FALSE(Await(Wallet->TryCoinPurchaseAsync(Pack)));
   EXPECT_FALSE(first.IsDone());
+  ASSERT_TRUE(Question);
   Question->Resolve(true);
   EXPECT_TRUE(Await(first));
   EXPECT_EQ(Balance(), 820);
+}
+
+// Two taps in quick succession ask once who pays, and the second is refused: asked apart, the answers could come
+// back the other way round, and the second tap's purchase was the one made.
+TEST_F(WalletServiceTest, TheFirstOfTwoQuickPurchasesIsTheOneMade) {
+  Reply.reset();
+  Cloud.Break("Identity.GetUser", {.What = Fault::Kind::Stall, .Times = 1});
+  const auto first = Wallet->TryCoinPurchaseAsync(Pack);
+  ASSERT_TRUE(Cloud.WaitForRequests("Identity.GetUser"));
+  const auto second = Wallet->TryCoinPurchaseAsync(Pack);
+  Cloud.Restore();
+  EXPECT_FALSE(Await(second));
+  EXPECT_FALSE(first.IsDone());
+  ASSERT_TRUE(Question);
+  Question->Resolve(true);
+  EXPECT_TRUE(Await(first));
+  EXPECT_EQ(Balance(), 820);
+  EXPECT_EQ(Cloud.Requests("Identity.GetUser").size(), 1) << "one question of who pays";
 }
 
 TEST_F(WalletServiceTest, ARefusedDepositIsMadeGoodWithTheNextChangeOfScreen) {

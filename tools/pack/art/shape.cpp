@@ -1,9 +1,11 @@
 #include "pack/art/shape.h"
 
 #include <functional>
+#include <numeric>
 #include <optional>
 
 #include "pack/art/figure.h"
+#include "pack/art/skeleton.h"
 
 namespace Kivos::Pack {
 namespace {
@@ -92,6 +94,46 @@ constexpr int kSmoothing = 5;
 /// rise from the flank's to the arm's in a few centimetres of cloth: smoothed no more than other cloth, it tore there
 /// as the arms went up.
 constexpr int kPaddedSmoothing = 15;
+/// Of the edge of cloth cut finer round the armpits, how close its vertices lie that move as one. The cuts of its seams
+/// leave slivers there, whose corners, a fraction of a millimetre apart, took weights as far apart as 0.49 and 0.60 of
+/// the arm, which the arm's turn as it went up set 22 cm apart: the cloth folded into a sawtooth along the seam.
+/// Welded further, the seams folded no less.
+constexpr float kWelded = 1.0F / 3;
+/// How many times over cloth cut finer round the armpits is smoothed at their front. Five rounds spread over less of it
+/// than over the usual cut: its seams folded in the cheer over 109 pixels (the varsity) and 111 (the trucker), 29 and
+/// 36 with fifteen rounds. Over the same width of cloth as the usual cut, 27 rounds, they fold over 23 and 28, but the
+/// shirts under the trucker then show at the armpit with the hands on the hips (5 pixels of 4).
+constexpr int kFineFrontSmoothing = 15;
+/// And as many more under the arm, where that rise runs through the hollow of the armpit over triangles of a few
+/// millimetres: after fifteen rounds the arm's share still changed by 0.14 from one corner to the next, and the cloth
+/// there folded into a streak down the flank as the arms went up.
+constexpr int kPaddedUnderTheArm = 85;
+
+/// Where padding takes its weights from its neighbours the more times over, from 0 to 1: under the arm, between the
+/// front and the back of the armpit, from a little below it. Further round, the hoodies under it showed through behind
+/// the armpit as the arms hung, and lower on the flanks in front with the hands on the hips; up to the collar, the
+/// necklines under it showed as the arms went up.
+float PaddingUnderTheArm(vec3 p) {
+  return Ramp(0.06F, 0.03F, std::abs(p.z - 0.01F)) * Ramp(0.95F, 0.99F, p.y) * Ramp(1.1F, 1.05F, p.y);
+}
+
+/// How much of the thighs' share padding hands to the hips, from 0 to 1: it is stiff, and hangs from them below the
+/// waist. Its hem, weighed as the skin round it, rose 2.5 cm higher at the front of the hips than behind them as the
+/// legs bent in the cheer.
+float HungFromTheHips(vec3 p) {
+  return 0.6F * Ramp(0.88F, 0.82F, p.y);
+}
+
+/// These weights with the given share of the thighs' handed to the hips.
+Binding OffTheThighs(const Binding& binding, float share) {
+  Binding hips = binding;
+  for (int k = 0; k < 4; ++k) {
+    const auto bone = static_cast<Bone>(hips.Joints[k]);
+    if (bone == Bone::LeftUpperLeg || bone == Bone::RightUpperLeg) hips.Joints[k] = static_cast<int>(Bone::Hips);
+  }
+  const std::array mix = {std::pair{binding, 1 - share}, std::pair{hips, share}};
+  return Mixed(mix);
+}
 
 /// How much of its weights a point of cloth takes from its neighbours, from 0 to 1: up to half where it stands off the
 /// skin at the armpit. There the point of skin under neighbouring points jumps across the crease, from flank to arm,
@@ -100,16 +142,63 @@ float Smoothing(const Field& skin, vec3 p) {
   return 0.5F * Ramp(0.06F, 0.04F, std::abs(PastArmpit(p))) * Ramp(0.93F, 0.97F, p.y) * Ramp(0.006F, 0.014F, skin(p));
 }
 
-/// The weights of a piece of cloth, smoothed over its surface at the armpit `rounds` times over. Vertices at one place,
-/// on either side of a seam, move as one.
-std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, std::vector<Binding> bindings) {
+/// Where cloth cut finer round the armpits is smoothed for more rounds, from 0 to 1: at the front of the armpit, where
+/// the sleeve meets the body across the hollow. Under the arm a jacket smoothed as often moved apart from the short
+/// sleeve under it, which the hanging arm then drew out through it (55 vertices of the island shirt's, 30 allowed).
+float InFront(vec3 p) {
+  return Ramp(-0.005F, 0.02F, p.z);
+}
+
+/// The place of each vertex of a mesh, from 0, and how many there are. Vertices at one place, on either side of a
+/// seam, share it, and so do those joined by edges shorter than `welded`, in clusters no wider than that.
+std::pair<std::vector<std::uint32_t>, std::size_t> Places(const Mesh& mesh, float welded) {
   std::map<std::tuple<int, int, int>, std::uint32_t> places;
   std::vector<std::uint32_t> place;
   for (const Vertex& vertex : mesh.Vertices) {
     const glm::ivec3 key(glm::round(vertex.Position * 1e4F));
     place.push_back(places.try_emplace({key.x, key.y, key.z}, places.size()).first->second);
   }
-  std::vector<std::vector<std::uint32_t>> near(places.size());
+  if (welded <= 0) return {place, places.size()};
+  std::vector<std::pair<float, std::pair<std::uint32_t, std::uint32_t>>> edges;
+  for (const Triangle& triangle : mesh.Triangles) {
+    for (int k = 0; k < 3; ++k) {
+      const std::uint32_t from = triangle[k];
+      const std::uint32_t to = triangle[(k + 1) % 3];
+      const float length = glm::distance(mesh.Vertices[from].Position, mesh.Vertices[to].Position);
+      if (length < welded) edges.push_back({length, {from, to}});
+    }
+  }
+  std::ranges::sort(edges);
+  // Shortest edges first, each cluster held by the place that it began from, and no wider than `welded` round it.
+  std::vector<std::uint32_t> held(places.size());
+  std::iota(held.begin(), held.end(), 0);
+  const auto holder = [&](std::uint32_t p) {
+    while (held[p] != p) p = held[p] = held[held[p]];
+    return p;
+  };
+  std::vector<vec3> centre(places.size());
+  std::vector<float> radius(places.size(), 0);
+  for (std::size_t i = 0; i < place.size(); ++i) centre[place[i]] = mesh.Vertices[i].Position;
+  for (const auto& [length, ends] : edges) {
+    const std::uint32_t a = holder(place[ends.first]);
+    const std::uint32_t b = holder(place[ends.second]);
+    const float reach = glm::distance(centre[a], centre[b]) + radius[b];
+    if (a == b || reach >= welded) continue;
+    held[b] = a;
+    radius[a] = std::max(radius[a], reach);
+  }
+  std::map<std::uint32_t, std::uint32_t> numbers;
+  for (std::uint32_t& p : place) p = numbers.try_emplace(holder(p), numbers.size()).first->second;
+  return {place, numbers.size()};
+}
+
+/// The weights of a piece of cloth, smoothed over its surface at the armpit `rounds` times over, and only `within`
+/// where that is given. Vertices at one place, on either side of a seam, move as one, and so do those that `welded`
+/// joins (see `Places`).
+std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, float welded,
+                              std::vector<Binding> bindings, const Field& within = nullptr) {
+  const auto [place, count] = Places(mesh, welded);
+  std::vector<std::vector<std::uint32_t>> near(count);
   for (const Triangle& triangle : mesh.Triangles) {
     for (int k = 0; k < 3; ++k) {
       for (int j = 1; j < 3; ++j) near[place[triangle[k]]].push_back(place[triangle[(k + j) % 3]]);
@@ -120,11 +209,12 @@ std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, 
     around.erase(std::ranges::unique(around).begin(), around.end());
   }
   const Field skin = body.SkinField();
-  std::vector<Binding> at(places.size());
-  std::vector<float> share(places.size());
+  std::vector<Binding> at(count);
+  std::vector<float> share(count);
   for (std::size_t i = 0; i < place.size(); ++i) {
     at[place[i]] = bindings[i];
-    share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, mesh.Vertices[i].Position);
+    const vec3 p = mesh.Vertices[i].Position;
+    share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, p) * (within ? within(p) : 1);
   }
   for (int round = 0; round < rounds; ++round) {
     std::vector<Binding> next = at;
@@ -142,16 +232,27 @@ std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, 
 
 /// The bindings of the vertices of a mesh that follows `rig`: those of the cloth under it where it lies on the
 /// underlay, which follows `follows`.
-std::vector<Binding> Bound(const Mesh& mesh, Rig rig, const Figure* body, bool padded, const Underlay* underlay,
-                           Rig follows) {
+std::vector<Binding> Bound(const Mesh& mesh, Rig rig, const Shape& shape, const Underlay* underlay, Rig follows) {
+  const Figure* body = shape.Body;
   std::vector<Binding> bindings;
   const bool onCloth = underlay && rig == follows;
   for (const Vertex& vertex : mesh.Vertices) {
     const auto own = [&] { return Bind(vertex, rig, body); };
     bindings.push_back(onCloth ? underlay->Under(vertex.Position, own) : own());
   }
-  if (body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth)
-    bindings = Smoothed(mesh, *body, padded ? kPaddedSmoothing : kSmoothing, std::move(bindings));
+  if (body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth) {
+    const float welded = kWelded * shape.Armpit;
+    bindings = Smoothed(mesh, *body, shape.Padded ? kPaddedSmoothing : kSmoothing, welded, std::move(bindings));
+    if (shape.Armpit > 0)
+      bindings = Smoothed(mesh, *body, kFineFrontSmoothing - kSmoothing, welded, std::move(bindings), InFront);
+    if (shape.Padded) {
+      bindings = Smoothed(mesh, *body, kPaddedUnderTheArm, welded, std::move(bindings), PaddingUnderTheArm);
+      for (std::size_t i = 0; i < bindings.size(); ++i) {
+        if (const float share = HungFromTheHips(mesh.Vertices[i].Position); share > 0)
+          bindings[i] = OffTheThighs(bindings[i], share);
+      }
+    }
+  }
   return bindings;
 }
 
@@ -229,7 +330,7 @@ std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
   Mesh cloth;
   for (std::size_t i = 0; i < sheet; ++i) cloth += pieces[i].Geometry;
   std::vector<Binding> clothBindings;
-  if (sheet > 0) clothBindings = Bound(cloth, pieces.front().Follows, shape.Body, shape.Padded, nullptr, Rig::Cloth);
+  if (sheet > 0) clothBindings = Bound(cloth, pieces.front().Follows, shape, nullptr, Rig::Cloth);
   std::optional<Underlay> underlay;
   if (sheet > 0 && shape.Body && FollowsTheSkin(pieces.front().Follows)) underlay.emplace(cloth, clothBindings);
   std::size_t start = 0;
@@ -248,7 +349,7 @@ std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
       bindings.assign(from, from + static_cast<std::ptrdiff_t>(piece.Geometry.Vertices.size()));
       start += piece.Geometry.Vertices.size();
     } else {
-      bindings = Bound(piece.Geometry, piece.Follows, shape.Body, shape.Padded, underlay ? &*underlay : nullptr,
+      bindings = Bound(piece.Geometry, piece.Follows, shape, underlay ? &*underlay : nullptr,
                        sheet > 0 ? pieces.front().Follows : Rig::Cloth);
     }
     Append(part->Mesh, piece, printed ? vec3(1) : paints.at(static_cast<int>(piece.Color)), bindings);

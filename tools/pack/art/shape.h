@@ -44,6 +44,10 @@ struct Shape {
   /// Padding, worn over everything, which bridges the armpit from lower down than other cloth: its weights are smoothed
   /// there more times over.
   bool Padded = false;
+  /// Where set, the edge of its cloth's triangles round the armpits, which are cut finer there than elsewhere
+  /// (`TopCut::Armpit`): its weights are smoothed more times over at the front of the armpit, and its slivers move as
+  /// one.
+  float Armpit = 0;
 
   Piece& Add(Mesh mesh, Paint paint = Paint::Main, Surface material = Surface::Fabric);
   /// A piece of one sRGB colour in every colourway.

@@ -14,11 +14,15 @@ vec3 Along(vec3 direction, float lift) {
 }
 
 /// From the middle of the forehead (0) round the left ear to the nape (1), as (around, up).
-vec2 Hairline(float t) {
+vec2 Hairline(float t, Sideburns sideburns) {
   static const Path kLine = {{0, 35, 0},    {19, 35, 0},   {38, 32, 0},   {52, 25, 0},  {60, 11, 0},
                              {69, 0, 0},    {75, -15, 0},  {82, -14, 0},  {88, -3, 0},  {101, -3, 0},
                              {112, -20, 0}, {128, -36, 0}, {153, -43, 0}, {180, -44, 0}};
-  return SplineAt(kLine, t);
+  // Hair tucked behind the ears ends above them, and sideburns hung below its edge in a dark step.
+  static const Path kLevel = {{0, 35, 0},    {19, 35, 0},   {38, 32, 0},   {52, 25, 0},  {60, 11, 0},
+                              {69, 0, 0},    {75, -2, 0},   {82, -3, 0},   {88, -3, 0},  {101, -3, 0},
+                              {112, -20, 0}, {128, -36, 0}, {153, -43, 0}, {180, -44, 0}};
+  return SplineAt(sideburns == Sideburns::Down ? kLine : kLevel, t);
 }
 
 }  // namespace
@@ -36,10 +40,10 @@ vec3 Falling(float around, float up, float lift) {
   return Scalp(around, 0, lift) + vec3(0, glm::radians(up) * kSkullRadii.y, 0);
 }
 
-Mesh Cap(float thickness, float tint) {
+Mesh Cap(float thickness, float tint, Sideburns sideburns) {
   constexpr int kRows = 11;
   return Sheet(64, kRows, [&](float u, float v) {
-    const vec2 edge = Hairline(1 - std::abs(1 - 2 * u)) * vec2(u > 0.5F ? -1 : 1, 1);
+    const vec2 edge = Hairline(1 - std::abs(1 - 2 * u), sideburns) * vec2(u > 0.5F ? -1 : 1, 1);
     // The first rows crowd together to roll the edge down into the skin.
     const float climbed = v * Mix(0.1F, 1, Ramp(0, 0.9F, std::sqrt(v) * 0.9F));
     const float around = Mix(edge.x, (u > 0.5F ? u - 1 : u) * 360, Ramp(0.05F, 0.8F, climbed));

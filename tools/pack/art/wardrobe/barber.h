@@ -17,8 +17,14 @@ vec3 ScalpTowards(vec3 point, float lift);
 /// Like Scalp(), but below the widest part of the skull it falls straight down, as hair does: -60 is the chin.
 vec3 Falling(float around, float up, float lift);
 
+/// Where close-cropped hair ends in front of the ears.
+enum class Sideburns {
+  Down,  ///< To below the top of the ear.
+  None,  ///< Level with the top of the ear, under hair that is tucked behind it and ends there.
+};
+
 /// Close-cropped hair over the whole scalp: a buzz cut, and the dark ground of every other style.
-Mesh Cap(float thickness, float tint);
+Mesh Cap(float thickness, float tint, Sideburns sideburns = Sideburns::Down);
 
 /// Negative on the scalp that the cap hides.
 float UnderCap(vec3 p);

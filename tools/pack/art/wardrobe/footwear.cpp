@@ -85,14 +85,20 @@ struct ShoeCut {
 Shape Shoe(const Figure& figure, const ShoeCut& cut) {
   const Field last = Last(figure, cut.Flare, cut.Height);
   const Field collar = [cut](vec3 p) { return p.y - cut.Height - cut.Rise * p.z; };
+  // The toe cap's edge starts over the top of the toe and runs back as far as it falls. Cut straight down, the cap
+  // ended in front of the toe's widest part, which stood out beside it in the upper's colour from in front.
+  const Field cap = [](vec3 p) { return 0.118F - (0.056F - p.y) - p.z; };
+  // Where the cap's edge crosses the blend of the toe into the vamp it turns tightly, and over large triangles it
+  // kinked.
+  const Field edge = [cap](vec3 p) { return Mix(0.01F, 0.022F, Ramp(0.003F, 0.015F, std::abs(cap(p)))); };
   const Cloth upper(figure, last, kLeftFoot, {collar, Above(cut.Sole - 0.006F)},
-                    {.Edge = 0.022F, .Tolerance = 0.0008F});
+                    {.Edge = 0.022F, .Tolerance = 0.0008F, .EdgeAt = cut.ToeCap ? edge : nullptr});
   Shape shape{.Covers = Grown(collar, -0.022F)};
   shape.Add(Paired(upper.Fabric()), Paint::Main, cut.Material);
   shape.Add(Paired(upper.Edge(collar, {.Width = 0.012F, .Lift = 0.002F}) + Laces(last, cut.Laces)), Paint::Accent,
             cut.Material);
   shape.Add(Paired(Sole(last, cut.Sole)), Paint::Trim, cut.Material);
-  if (cut.ToeCap) shape.Add(Paired(upper.Panel({[](vec3 p) { return 0.118F - p.z; }})), Paint::Trim, cut.Material);
+  if (cut.ToeCap) shape.Add(Paired(upper.Panel({cap})), Paint::Trim, cut.Material);
   return shape;
 }
 

@@ -9,14 +9,16 @@ namespace {
 const Curve kLying = {{0, 0.002}, {0.35, 0.016}, {1, 0.009}};
 const Curve kFringe = {{0, 0.012}, {0.3, 0.024}, {0.65, 0.022}, {1, 0.009}};
 
-Shape HairOf(Mesh locks, float capTint = 0.55F) {
+constexpr float kDarkCap = 0.55F;
+
+Shape HairOf(Mesh locks, float capTint = kDarkCap, Sideburns sideburns = Sideburns::Down) {
   const auto buried = [&](std::uint32_t i) {
     return Ellipsoid(locks.Vertices[i].Position, kSkullCentre, kSkullRadii) < 0.005F;
   };
   std::erase_if(locks.Triangles, [&](const Triangle& triangle) { return std::ranges::all_of(triangle, buried); });
   Compact(locks);
   Shape shape{.Follows = Rig::Hair, .Covers = UnderCap};
-  shape.Add(Cap(0.007F, capTint) + locks, Paint::Own, Surface::Hair);
+  shape.Add(Cap(0.007F, capTint, sideburns) + locks, Paint::Own, Surface::Hair);
   return shape;
 }
 
@@ -163,19 +165,23 @@ Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeig
   return Simplified(Occluded(Within(mesh, {Outside(Grown(skull, 0.002F))}), whole, 0.03F, vec3(0.35F)), 6000);
 }
 
-// Curtains of hair are tucked behind the ears, so that earrings show: they end above them, at -3, and fall behind.
+// Curtains of hair are tucked behind the ears, so that earrings show: they end above them, at -3, and fall behind. The
+// cap under them ends there too.
 
 Shape Bob(const Figure& /*figure*/) {
-  return HairOf(Curtain(57, {{60, -3}, {98, -3}, {124, -70}, {180, -72}}, -0.046F) + SweptFringe());
+  return HairOf(Curtain(57, {{60, -3}, {98, -3}, {124, -70}, {180, -72}}, -0.046F) + SweptFringe(), kDarkCap,
+                Sideburns::None);
 }
 
 Shape Long(const Figure& /*figure*/) {
   return HairOf(Curtain(63, {{70, -3}, {98, -3}, {118, -80}, {135, -124}, {180, -140}}, -0.012F) +
-                Parted(104, 3, {106, -6}, 0.029F));
+                    Parted(104, 3, {106, -6}, 0.029F),
+                kDarkCap, Sideburns::None);
 }
 
 Shape Flick(const Figure& /*figure*/) {
-  return HairOf(Curtain(58, {{68, -3}, {98, -3}, {124, -66}, {180, -72}}, 0.022F) + FullFringe());
+  return HairOf(Curtain(58, {{68, -3}, {98, -3}, {124, -66}, {180, -72}}, 0.022F) + FullFringe(), kDarkCap,
+                Sideburns::None);
 }
 
 Shape Buzz(const Figure& /*figure*/) {

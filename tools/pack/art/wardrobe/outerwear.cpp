@@ -7,6 +7,8 @@ namespace {
 constexpr float kWrist = 0.395F;
 constexpr Hem kRib = {.Width = 0.03F, .Lift = 0.002F, .Ribbed = true};
 constexpr Hem kFacing = {.Width = 0.018F, .Lift = 0.003F};
+/// The edge of the cloth's triangles round the armpits of the jackets with a seam along the sleeve.
+constexpr float kArmpit = 0.012F;
 
 float BehindChest(vec3 p) {
   return -p.z;
@@ -105,10 +107,10 @@ Shape Cardigan(const Figure& figure) {
 
 Shape Varsity(const Figure& figure) {
   const Top top(figure,
-                {.Layer = 3, .Sleeve = kWrist, .Hem = 0.775F, .Gap = 0.042F, .Gathered = true, .Armpit = 0.012F});
+                {.Layer = 3, .Sleeve = kWrist, .Hem = 0.775F, .Gap = 0.042F, .Gathered = true, .Armpit = kArmpit});
   const Cloth& cloth = top.Body;
   auto [sleeves, body] = Split(cloth.Fabric(), OnSleeve);
-  Shape shape{.Covers = cloth.Covers(0.04F)};
+  Shape shape{.Covers = cloth.Covers(0.04F), .Armpit = kArmpit};
   shape.Add(body + cloth.Edge(top.Opening, kFacing));
   // Weighed apart from the body, the sleeves tore from it at the front of the armpits as the arms went up.
   shape.Add(sleeves, Paint::Trim).Joined = true;
@@ -126,7 +128,7 @@ Shape Varsity(const Figure& figure) {
 }
 
 Shape Trucker(const Figure& figure) {
-  const Top top(figure, {.Layer = 3, .Sleeve = 0.39F, .Hem = 0.8F, .Gap = 0.04F, .Armpit = 0.012F});
+  const Top top(figure, {.Layer = 3, .Sleeve = 0.39F, .Hem = 0.8F, .Gap = 0.04F, .Armpit = kArmpit});
   const Cloth& cloth = top.Body;
   const Hem band = {.Width = 0.03F, .Lift = 0.0025F};
   const Outline collar =
@@ -134,6 +136,7 @@ Shape Trucker(const Figure& figure) {
   const Outline pocket =
       Softened({{0.025, 0.024}, {-0.025, 0.024}, {-0.024, -0.018}, {0, -0.03}, {0.024, -0.018}}, 0.005F);
   Shape shape = Begun(top);
+  shape.Armpit = kArmpit;
   shape.Add(cloth.Edge(top.Opening, kFacing) + cloth.Edge(top.Bottom, band) + cloth.Edge(top.Cuffs, band));
   shape.Add(Darker(Paired(Patch(cloth.Form(), pocket, {{0.096, 1.05}, 0.004F})) + cloth.Seam(OnSleeve), 0.8F));
   shape.Add(cloth.Edge(top.Neckline, {.Width = 0.03F, .Lift = 0.008F}) +

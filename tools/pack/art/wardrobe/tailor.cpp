@@ -10,8 +10,12 @@ Field TopForm(const Figure& figure, const TopCut& cut) {
     const float belowArmpit = PastArmpit(p);
     float ease = layer + (cut.Fitted ? 0 : 0.009F * Ramp(1.05F, 0.86F, p.y)) +
                  cut.Underarm * Ramp(-0.075F, -0.045F, belowArmpit) * Ramp(-0.01F, -0.025F, belowArmpit);
-    float sleeveEase = Mix(layer, 0.006F + 0.68F * layer, Ramp(0.02F, 0.22F, along)) +
-                       cut.Puff * Bump(along - cut.Sleeve * 0.45F, cut.Sleeve * 0.65F);
+    // A puff swells the top of the sleeve, and keeps clear of the armpit under it: swelled there too, the cloth stood
+    // off the arm and took the mean of the skin round it, but the arm's weights at the hem a finger's width away, and
+    // folded inside out between them as the arms went up.
+    const float puff =
+        cut.Puff * Bump(along - cut.Sleeve * 0.45F, cut.Sleeve * 0.65F) * Ramp(-0.045F, 0.01F, ToArm(p).y);
+    float sleeveEase = Mix(layer, 0.006F + 0.68F * layer, Ramp(0.02F, 0.22F, along)) + puff;
     if (cut.Gathered) {
       ease += 0.008F * Bump(p.y - cut.Hem - 0.09F, 0.075F);
       sleeveEase += 0.005F * Bump(along - 0.32F, 0.1F) - 0.009F * Ramp(0.33F, 0.372F, along);
