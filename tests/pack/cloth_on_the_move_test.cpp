@@ -224,7 +224,7 @@ bool Crumpled(const PosedPiece& piece, const std::uint32_t* triangle) {
 }
 
 /// Marks the garments' triangles that the pose stretches into tears, and those that it crumples.
-void MarkTorn(std::vector<PosedPiece>& pieces) {
+void MarkTornAndCrumpled(std::vector<PosedPiece>& pieces) {
   for (std::size_t g = 1; g < pieces.size(); ++g) {
     PosedPiece& piece = pieces[g];
     const std::vector<std::uint32_t>& triangles = piece.Triangles;
@@ -340,7 +340,7 @@ TEST_P(ClothOnTheMove, NoSkinShowsThroughAndNoClothTears) {
     for (const Moment& moment : moments) {
       Pose(moment);
       PoseAll(pieces, *Actor().Renderer());
-      MarkTorn(pieces);
+      MarkTornAndCrumpled(pieces);
       for (const auto& [degrees, view] : kViews) {
         const Seen seen = Look(pieces, degrees);
         for (std::size_t g = 1; g < pieces.size(); ++g) {
@@ -451,7 +451,7 @@ TEST_P(ClothOnTheMove, NoLayerShowsThroughTheGarmentOverIt) {
     for (const Moment& moment : JudgedMoments(GetParam())) {
       Pose(moment);
       PoseAll(pieces, *Actor().Renderer());
-      MarkTorn(pieces);
+      MarkTornAndCrumpled(pieces);
       for (const auto& [degrees, view] : kViews) {
         const Seen seen = Look(pieces, degrees);
         ++judged;
