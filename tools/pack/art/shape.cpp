@@ -147,7 +147,8 @@ float Smoothing(const Field& skin, vec3 p) {
 /// Where cloth cut finer round the armpits is smoothed for more rounds, from 0 to 1: at the front of the armpit, where
 /// the sleeve meets the body across the hollow, and round to the side, where the seam runs out below it. Further back
 /// under the arm a jacket smoothed as often moved apart from the short sleeve under it, which the hanging arm then drew
-/// out through it (up to 55 vertices of the island shirt's, 30 allowed).
+/// out through it (up to 55 vertices of the island shirt's, 30 allowed). From 8 mm behind the side, 29 of them; from
+/// 5 mm, 27, but the trucker's seam folded over 28 pixels, not 21.
 float InFront(vec3 p) {
   return Ramp(-0.008F, 0.012F, p.z);
 }
