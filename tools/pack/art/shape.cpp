@@ -50,27 +50,21 @@ class Underlay {
   }
 
   /// Its `own` where the point stands clear of the cloth, that of the cloth under it where it lies on it, and between.
-  Binding Under(vec3 p, const std::function<Binding()>& own) const {
-    const glm::ivec3 cell = CellOf(p);
-    const auto found = cells_.find({cell.x, cell.y, cell.z});
-    if (found == cells_.end()) return own();
-    float nearest = kReach;
-    std::array<std::pair<Binding, float>, 4> mix{};
-    for (const std::uint32_t t : found->second) {
-      const Triangle& corners = cloth_.Triangles[t];
-      const vec3 weights =
-          NearestOnTriangle(p, cloth_.Vertices[corners[0]].Position, cloth_.Vertices[corners[1]].Position,
-                            cloth_.Vertices[corners[2]].Position);
-      vec3 on(0);
-      for (int k = 0; k < 3; ++k) on += weights[k] * cloth_.Vertices[corners[k]].Position;
-      if (const float distance = glm::distance(p, on); distance < nearest) {
-        nearest = distance;
-        for (int k = 0; k < 3; ++k) mix.at(k) = {bindings_[corners[k]], weights[k]};
-      }
-    }
-    const float clear = Ramp(kOn, kReach, nearest);
+  /// With `line`, that of the cloth on the line beside the point instead.
+  Binding Under(vec3 p, const std::function<Binding()>& own, const Field& line = nullptr) const {
+    const std::optional<Found> under = Nearest(p);
+    if (!under) return own();
+    std::optional<Found> on = under;
+    // Projected onto the line, a point of piping still stands off the cloth, and in the crease of a seam the cloth
+    // nearest to it may lie a millimetre to either side, where at the front of the armpit the weights differ by 0.03:
+    // so it goes onto the cloth and the line by turns.
+    for (int round = 0; line && on && round < 2; ++round) on = Nearest(Project(line, on->At));
+    if (!on) on = under;
+    const float clear = Ramp(kOn, kReach, under->Distance);
     if (clear == 1) return own();
-    for (int k = 0; k < 3; ++k) mix.at(k).second *= 1 - clear;
+    std::array<std::pair<Binding, float>, 4> mix{};
+    for (int k = 0; k < 3; ++k)
+      mix.at(k) = {bindings_[cloth_.Triangles[on->Triangle][k]], on->Weights[k] * (1 - clear)};
     if (clear > 0) mix[3] = {own(), clear};
     return Mixed(mix);
   }
@@ -81,6 +75,31 @@ class Underlay {
   static constexpr float kReach = 0.018F;
 
   static glm::ivec3 CellOf(vec3 p) { return glm::ivec3(glm::floor(p / kReach)); }
+
+  /// The point of cloth nearest to a point within `kReach` of it.
+  struct Found {
+    std::uint32_t Triangle;
+    vec3 Weights;  ///< Of its corners.
+    vec3 At;
+    float Distance;
+  };
+  std::optional<Found> Nearest(vec3 p) const {
+    const glm::ivec3 cell = CellOf(p);
+    const auto found = cells_.find({cell.x, cell.y, cell.z});
+    if (found == cells_.end()) return std::nullopt;
+    std::optional<Found> nearest;
+    for (const std::uint32_t t : found->second) {
+      const Triangle& corners = cloth_.Triangles[t];
+      const vec3 weights =
+          NearestOnTriangle(p, cloth_.Vertices[corners[0]].Position, cloth_.Vertices[corners[1]].Position,
+                            cloth_.Vertices[corners[2]].Position);
+      vec3 on(0);
+      for (int k = 0; k < 3; ++k) on += weights[k] * cloth_.Vertices[corners[k]].Position;
+      if (const float distance = glm::distance(p, on); distance < (nearest ? nearest->Distance : kReach))
+        nearest = Found{t, weights, on, distance};
+    }
+    return nearest;
+  }
 
   Mesh cloth_;
   std::vector<Binding> bindings_;
@@ -228,12 +247,20 @@ std::vector<Weights> Smoothed(const Mesh& mesh, const Figure& body, int rounds, 
     around.erase(std::ranges::unique(around).begin(), around.end());
   }
   const Field skin = body.SkinField();
-  std::vector<Weights> at(count);
+  std::vector<std::vector<std::pair<Weights, float>>> members(count);
   std::vector<float> share(count);
   for (std::size_t i = 0; i < place.size(); ++i) {
-    at[place[i]] = bindings[i];
+    members[place[i]].emplace_back(bindings[i], 1);
     const vec3 p = mesh.Vertices[i].Position;
     share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, p) * (within ? within(p) : 1);
+  }
+  // Vertices at one place have the weights of the last of them, alike but for rounding. A cluster that `welded` joins
+  // takes the mean of its vertices': with those of whichever came last, the trucker's seam folded over 33 pixels in
+  // the cheer, and over 29 with the mean.
+  std::vector<Weights> at(count);
+  for (std::size_t p = 0; p < count; ++p) {
+    for (auto& member : members[p]) member.second = 1.0F / static_cast<float>(members[p].size());
+    at[p] = welded > 0 ? MixedOf(members[p]) : members[p].back().first;
   }
   for (int round = 0; round < rounds; ++round) {
     std::vector<Weights> next = at;
@@ -262,14 +289,15 @@ std::vector<Weights> SmoothedAtTheArmpit(const Mesh& mesh, const Shape& shape, s
 }
 
 /// The bindings of the vertices of a mesh that follows `rig`: those of the cloth under it where it lies on the
-/// underlay, which follows `follows`.
-std::vector<Binding> Bound(const Mesh& mesh, Rig rig, const Shape& shape, const Underlay* underlay, Rig follows) {
+/// underlay, which follows `follows`, or on the line `along` beside it where that is given.
+std::vector<Binding> Bound(const Mesh& mesh, Rig rig, const Shape& shape, const Underlay* underlay, Rig follows,
+                           const Field& along = nullptr) {
   const Figure* body = shape.Body;
   std::vector<Binding> bindings;
   const bool onCloth = underlay && rig == follows;
   for (const Vertex& vertex : mesh.Vertices) {
     const auto own = [&] { return Bind(vertex, rig, body); };
-    bindings.push_back(onCloth ? underlay->Under(vertex.Position, own) : own());
+    bindings.push_back(onCloth ? underlay->Under(vertex.Position, own, along) : own());
   }
   if (body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth) {
     if (shape.Armpit > 0) {
@@ -389,7 +417,7 @@ std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
       start += piece.Geometry.Vertices.size();
     } else {
       bindings = Bound(piece.Geometry, piece.Follows, shape, underlay ? &*underlay : nullptr,
-                       sheet > 0 ? pieces.front().Follows : Rig::Cloth);
+                       sheet > 0 ? pieces.front().Follows : Rig::Cloth, piece.Along);
     }
     Append(part->Mesh, piece, printed ? vec3(1) : paints.at(static_cast<int>(piece.Color)), bindings);
   }

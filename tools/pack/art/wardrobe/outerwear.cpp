@@ -116,9 +116,8 @@ Shape Varsity(const Figure& figure) {
   shape.Add(sleeves, Paint::Trim).Joined = true;
   shape.Add(Paired(Tube(Drawn(cloth.Form(), {{0.1, 0.92}, {0.125, 0.855}}, 4), {.Radius = 0.005F, .Sides = 6})),
             Paint::Trim);
-  shape.Add(Darker(Ribbing(top) + cloth.Seam(OnSleeve, {}, 0.0025F) +
-                       cloth.Edge(top.Neckline, {.Width = 0.024F, .Lift = 0.005F, .Ribbed = true}),
-                   0.6F));
+  shape.Add(Darker(Ribbing(top) + cloth.Edge(top.Neckline, {.Width = 0.024F, .Lift = 0.005F, .Ribbed = true}), 0.6F));
+  shape.Add(Darker(cloth.Seam(OnSleeve, {}, 0.0025F), 0.6F)).Along = OnSleeve;
   shape.Add(
       Patch(cloth.Form(), Star(0.029F), {{0.098, 1.09}}) + Patch(cloth.Form(), Star(0.08F), {{0, 1.03}, 0.003F, -1}),
       Paint::Accent);
@@ -138,7 +137,8 @@ Shape Trucker(const Figure& figure) {
   Shape shape = Begun(top);
   shape.Armpit = kArmpit;
   shape.Add(cloth.Edge(top.Opening, kFacing) + cloth.Edge(top.Bottom, band) + cloth.Edge(top.Cuffs, band));
-  shape.Add(Darker(Paired(Patch(cloth.Form(), pocket, {{0.096, 1.05}, 0.004F})) + cloth.Seam(OnSleeve), 0.8F));
+  shape.Add(Darker(Paired(Patch(cloth.Form(), pocket, {{0.096, 1.05}, 0.004F})), 0.8F));
+  shape.Add(Darker(cloth.Seam(OnSleeve), 0.8F)).Along = OnSleeve;
   shape.Add(cloth.Edge(top.Neckline, {.Width = 0.03F, .Lift = 0.008F}) +
                 Paired(Patch(cloth.Form(), collar, {{0.066, 1.18}, 0.009F})),
             Paint::Trim);
