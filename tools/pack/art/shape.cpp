@@ -164,12 +164,13 @@ float Smoothing(const Field& skin, vec3 p) {
 }
 
 /// Where cloth cut finer round the armpits is smoothed for more rounds, from 0 to 1: at the front of the armpit, where
-/// the sleeve meets the body across the hollow, and round to the side, where the seam runs out below it. Further back
-/// under the arm a jacket smoothed as often moved apart from the short sleeve under it, which the hanging arm then drew
-/// out through it (up to 55 vertices of the island shirt's, 30 allowed). From 8 mm behind the side, 29 of them; from
-/// 5 mm, 27, but the trucker's seam folded over 28 pixels, not 21.
-float InFront(vec3 p) {
-  return Ramp(-0.008F, 0.012F, p.z);
+/// the sleeve meets the body across the hollow, and round to the side, where the seam runs out below it: rising from
+/// the shape's `ArmpitBehind` behind the side to its `ArmpitFront` in front of it. Further back under the arm a jacket
+/// smoothed as often moved apart from the short sleeve under it, which the hanging arm then drew out through it (up to
+/// 55 vertices of the island shirt's, 30 allowed): from 8 mm behind the side, 28 under the trucker, and from 10 and
+/// 12 mm, 31 and 33. Each jacket's seam folds least at its own reach (see outerwear.cpp).
+Field InFront(const Shape& shape) {
+  return [behind = shape.ArmpitBehind, front = shape.ArmpitFront](vec3 p) { return Ramp(-behind, front, p.z); };
 }
 
 /// The place of each vertex of a mesh, from 0, and how many there are. Vertices at one place, on either side of a
@@ -283,7 +284,7 @@ std::vector<Weights> SmoothedAtTheArmpit(const Mesh& mesh, const Shape& shape, s
   const float welded = kWelded * shape.Armpit;
   weights = Smoothed(mesh, body, shape.Padded ? kPaddedSmoothing : kSmoothing, welded, std::move(weights));
   if (shape.Armpit > 0)
-    weights = Smoothed(mesh, body, kFineFrontSmoothing - kSmoothing, welded, std::move(weights), InFront);
+    weights = Smoothed(mesh, body, kFineFrontSmoothing - kSmoothing, welded, std::move(weights), InFront(shape));
   if (shape.Padded) weights = Smoothed(mesh, body, kPaddedUnderTheArm, welded, std::move(weights), PaddingUnderTheArm);
   return weights;
 }

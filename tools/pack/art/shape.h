@@ -51,6 +51,10 @@ struct Shape {
   /// (`TopCut::Armpit`): its weights are smoothed more times over at the front of the armpit, and its slivers move as
   /// one.
   float Armpit = 0;
+  /// Of such cloth, from how far behind the side to how far in front of it those rounds come into full effect (see
+  /// `InFront`).
+  float ArmpitBehind = 0.008F;
+  float ArmpitFront = 0.012F;
 
   Piece& Add(Mesh mesh, Paint paint = Paint::Main, Surface material = Surface::Fabric);
   /// A piece of one sRGB colour in every colourway.

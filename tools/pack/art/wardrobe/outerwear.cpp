@@ -110,7 +110,9 @@ Shape Varsity(const Figure& figure) {
                 {.Layer = 3, .Sleeve = kWrist, .Hem = 0.775F, .Gap = 0.042F, .Gathered = true, .Armpit = kArmpit});
   const Cloth& cloth = top.Body;
   auto [sleeves, body] = Split(cloth.Fabric(), OnSleeve);
-  Shape shape{.Covers = cloth.Covers(0.04F), .Armpit = kArmpit};
+  // Its armpit smoothed from 5 mm behind the side, not 8, its seam folds over 9 pixels in the cheer, not 13, and the
+  // island shirt's short sleeve under it is drawn out through it over 28 vertices as the arm hangs, not 30 (of 30).
+  Shape shape{.Covers = cloth.Covers(0.04F), .Armpit = kArmpit, .ArmpitBehind = 0.005F};
   shape.Add(body + cloth.Edge(top.Opening, kFacing));
   // Weighed apart from the body, the sleeves tore from it at the front of the armpits as the arms went up.
   shape.Add(sleeves, Paint::Trim).Joined = true;
