@@ -138,6 +138,11 @@ Shape Trucker(const Figure& figure) {
       Softened({{0.025, 0.024}, {-0.025, 0.024}, {-0.024, -0.018}, {0, -0.03}, {0.024, -0.018}}, 0.005F);
   Shape shape = Begun(top);
   shape.Armpit = kArmpit;
+  // Its armpit smoothed as much out to 2.5 cm in front of the side, not 1.2 cm, its sleeve seam folds there over 18
+  // pixels in the cheer, not 21; over 19 out to 2 cm and 22 out to 3.5 cm. Smoothed further back under the arm, or
+  // welded further or less far, it folded more, or let the island shirt under it through. The cost: the breton and
+  // flannel shirts under it show at its front in the hero pose over 4 pixels, not 3 (of 4).
+  shape.ArmpitFront = 0.025F;
   shape.Add(cloth.Edge(top.Opening, kFacing) + cloth.Edge(top.Bottom, band) + cloth.Edge(top.Cuffs, band));
   shape.Add(Darker(Paired(Patch(cloth.Form(), pocket, {{0.096, 1.05}, 0.004F})), 0.8F));
   shape.Add(Darker(cloth.Seam(OnSleeve), 0.8F)).Along = OnSleeve;
