@@ -1,3 +1,4 @@
+#include <optional>
 #include <ranges>
 
 #include <gtest/gtest.h>
@@ -258,8 +259,26 @@ TEST(PackArt, ClothOnOneLegNeverFollowsTheOther) {
 // Stripes, seams, hems and prints move with the point of cloth under them. Weighed where they lie, a few millimetres
 // off the cloth, they took other weights than it near the armpit: in the cheer the varsity's sleeve seam parted from
 // the sleeve by 3.5 cm, and the tank's stripes and bindings from the tank by 1 cm. What is left, up to 4 mm at the
-// armpit, is lost in keeping four bones a vertex where the cloth's corners take more between them.
+// armpit, is lost in keeping four bones a vertex where the cloth's corners take more between them. Piping laid along a
+// seam moves with the cloth on the seam beside each of its points: its edges, a few millimetres to either side, would
+// otherwise take weights as far apart as the cloth there, which folds at the front of the armpit.
 TEST(PackArt, WhatLiesOnClothMovesWithIt) {
+  // The point of the cloth nearest to `p`, as its triangle's first index and the shares of its corners.
+  const auto under = [](const Model& cloth, vec3 p) -> std::optional<std::pair<std::size_t, vec3>> {
+    float nearest = 0.008F;
+    std::optional<std::pair<std::size_t, vec3>> found;
+    for (std::size_t first = 0; first < cloth.Indices.size(); first += 3) {
+      const glm::mat3 corners(cloth.Positions[cloth.Indices[first]], cloth.Positions[cloth.Indices[first + 1]],
+                              cloth.Positions[cloth.Indices[first + 2]]);
+      if (glm::distance(p, corners[0]) > 0.05F) continue;
+      const vec3 at = NearestOnTriangle(p, corners[0], corners[1], corners[2]);
+      if (const float distance = glm::distance(p, corners * at); distance < nearest) {
+        nearest = distance;
+        found = {first, at};
+      }
+    }
+    return found;
+  };
   for (const BodyType type : kBodyTypes) {
     const Figure& figure = Figure::Of(type);
     const auto frames = Straining(type);
@@ -267,51 +286,47 @@ TEST(PackArt, WhatLiesOnClothMovesWithIt) {
       for (const Design& design : family()) {
         Shape shape = design.Build(figure);
         shape.Body = &figure;
-        // What lies on the cloth is made of another material, so that it comes out as a part of its own; pieces cut
-        // from the same cloth are the cloth.
+        // What lies on the cloth is made of another material, so that it comes out as a part of its own, and what is
+        // laid along a line of a third; pieces cut from the same cloth are the cloth.
         const Surface other = shape.Pieces.front().Material == Surface::Metal ? Surface::Glossy : Surface::Metal;
+        Field line;
         for (Piece& piece : shape.Pieces | std::views::drop(1)) {
           if (piece.Joined) {
             piece.Material = shape.Pieces.front().Material;
           } else {
-            piece.Material = other;
+            piece.Material = piece.Along ? Surface::Skin : other;
           }
+          if (piece.Along) line = piece.Along;
         }
         const Rig follows = shape.Pieces.front().Follows;
         std::erase_if(shape.Pieces, [&](const Piece& piece) { return piece.Follows != follows; });
         const std::vector<Part> parts = Finish(shape, {});
         if (parts.size() < 2) continue;
         const Model& cloth = parts[0].Mesh;
-        const Model& on = parts[1].Mesh;
         float worst = 0;
-        for (std::size_t i = 0; i < on.Positions.size(); ++i) {
-          const vec3 p = on.Positions[i];
-          float nearest = 0.008F;
-          std::size_t triangle = 0;
-          vec3 shares(0);
-          for (std::size_t first = 0; first < cloth.Indices.size(); first += 3) {
-            const std::array corners = {cloth.Positions[cloth.Indices[first]],
-                                        cloth.Positions[cloth.Indices[first + 1]],
-                                        cloth.Positions[cloth.Indices[first + 2]]};
-            if (glm::distance(p, corners[0]) > 0.05F) continue;
-            const vec3 at = NearestOnTriangle(p, corners[0], corners[1], corners[2]);
-            if (const float distance = glm::distance(p, glm::mat3(corners[0], corners[1], corners[2]) * at);
-                distance < nearest) {
-              nearest = distance;
-              triangle = first;
-              shares = at;
+        for (const Part& part : parts | std::views::drop(1)) {
+          const Model& on = part.Mesh;
+          for (std::size_t i = 0; i < on.Positions.size(); ++i) {
+            const vec3 p = on.Positions[i];
+            auto found = under(cloth, p);
+            // On the line, at the point of the cloth nearest to it, found by turns.
+            for (int round = 0; part.Material == Surface::Skin && found && round < 2; ++round) {
+              const std::size_t first = found->first;
+              const glm::mat3 corners(cloth.Positions[cloth.Indices[first]], cloth.Positions[cloth.Indices[first + 1]],
+                                      cloth.Positions[cloth.Indices[first + 2]]);
+              found = under(cloth, Project(line, corners * found->second));
             }
-          }
-          if (nearest >= 0.008F) continue;
-          for (const auto& skinning : frames) {
-            vec3 withCloth(0);
-            for (int k = 0; k < 3; ++k) {
-              const std::uint32_t corner = cloth.Indices[triangle + k];
-              withCloth +=
-                  shares[k] * vec3(MoveOf(cloth.Joints[corner], cloth.Weights[corner], skinning) * glm::vec4(p, 1));
+            if (!found) continue;
+            for (const auto& skinning : frames) {
+              vec3 withCloth(0);
+              for (int k = 0; k < 3; ++k) {
+                const std::uint32_t corner = cloth.Indices[found->first + k];
+                withCloth += found->second[k] *
+                             vec3(MoveOf(cloth.Joints[corner], cloth.Weights[corner], skinning) * glm::vec4(p, 1));
+              }
+              const vec3 own = MoveOf(on.Joints[i], on.Weights[i], skinning) * glm::vec4(p, 1);
+              worst = std::max(worst, glm::distance(own, withCloth));
             }
-            const vec3 own = MoveOf(on.Joints[i], on.Weights[i], skinning) * glm::vec4(p, 1);
-            worst = std::max(worst, glm::distance(own, withCloth));
           }
         }
         EXPECT_LT(worst, 0.004F) << design.Name << " on the " << LabelOf(type);

@@ -76,10 +76,7 @@ struct Open {
   int Torn = 0;
   int Crumpled = 0;
 };
-constexpr std::array kOpen = {
-    Open{"jacket-0034-varsity_skin0000", "male", 0, 0, 0, 29},  // Its sleeve seam at the front of the armpits.
-    Open{"jacket-0035-trucker_skin0000", "male", 0, 0, 0, 36},
-};
+constexpr std::array<Open, 0> kOpen{};
 
 /// Whether one garment's counts at one moment from one side pass the limits, or the open row's where it has one.
 bool Beyond(const Open& counted, const Open& open) {

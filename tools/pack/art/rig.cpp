@@ -12,6 +12,9 @@ namespace {
 class Shares {
  public:
   explicit Shares(vec3 p) : right_(p.x < 0) { shares_[0] = 1; }
+  explicit Shares(const BoneShares& shares) : right_(false), shares_(shares) {}
+
+  const BoneShares& All() const { return shares_; }
 
   /// The weights of several points, each counting alike.
   static Shares Mean(const std::vector<Shares>& many) {
@@ -73,7 +76,7 @@ class Shares {
   }
 
   bool right_;
-  std::array<float, kBoneCount> shares_{};
+  BoneShares shares_{};
 };
 
 void BindSpine(Shares& shares, vec3 p) {
@@ -222,12 +225,25 @@ Binding Mixed(std::span<const std::pair<Binding, float>> bindings) {
   return Shares::Mixed(bindings).Strongest();
 }
 
+Binding Strongest(const BoneShares& shares) {
+  return Shares(shares).Strongest();
+}
+
+BoneShares SharesOf(const Binding& binding) {
+  const std::array whole = {std::pair{binding, 1.0F}};
+  return Shares::Mixed(whole).All();
+}
+
 Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
+  return Strongest(Weigh(vertex, rig, body));
+}
+
+BoneShares Weigh(const Vertex& vertex, Rig rig, const Figure* body) {
   if (rig == Rig::Strap && body) {
-    return BindAt(Project([body](vec3 p) { return body->Torso(p); }, vertex.Position), rig, vertex).Strongest();
+    return BindAt(Project([body](vec3 p) { return body->Torso(p); }, vertex.Position), rig, vertex).All();
   }
-  if (rig == Rig::Snug && body) return BindAt(Project(body->SkinField(), vertex.Position), rig, vertex).Strongest();
-  if ((rig != Rig::Cloth && rig != Rig::Dress) || !body) return BindAt(vertex.Position, rig, vertex).Strongest();
+  if (rig == Rig::Snug && body) return BindAt(Project(body->SkinField(), vertex.Position), rig, vertex).All();
+  if ((rig != Rig::Cloth && rig != Rig::Dress) || !body) return BindAt(vertex.Position, rig, vertex).All();
   // Cloth takes the weights of the skin under it. Weighed where it lies, a layer further out would have more of the arm
   // at the armpit than the one under it, and cut into it as the arm comes down. What it gathers round that point of
   // skin depends on nothing else, so the layers over one spot move alike but where they lie on the skin.
@@ -250,7 +266,7 @@ Binding Bind(const Vertex& vertex, Rig rig, const Figure* body) {
   const float lying = std::max({FollowsSkin(under) * (1 - std::min(height / kLying, 1.0F)),
                                 BehindTheArm(under, vertex.Position, height),
                                 kUnderTheArm * UnderTheArm(vertex.Position), Ramp(kClose, kClose / 3, height)});
-  return Shares::Mean(around).Toward(BindAt(under, rig, vertex), lying).Strongest();
+  return Shares::Mean(around).Toward(BindAt(under, rig, vertex), lying).All();
 }
 
 }  // namespace Kivos::Pack

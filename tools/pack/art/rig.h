@@ -4,6 +4,7 @@
 
 #include "pack/art/kit/mesh.h"
 #include "pack/art/model.h"
+#include "pack/art/skeleton.h"
 
 namespace Kivos::Pack {
 
@@ -38,10 +39,22 @@ struct Binding {
   glm::vec4 Weights{0};
 };
 
+/// Every bone's share in moving a vertex, summing to 1, before the four strongest are kept.
+using BoneShares = std::array<float, kBoneCount>;
+
 /// Several bindings, each counting for its share; the shares sum to 1.
 Binding Mixed(std::span<const std::pair<Binding, float>> bindings);
 
+/// The four strongest bones of the shares, as `Bind` keeps them.
+Binding Strongest(const BoneShares& shares);
+
+/// The shares of a binding's bones.
+BoneShares SharesOf(const Binding& binding);
+
 /// `body` is the one that cloth was fitted to, if any.
 Binding Bind(const Vertex& vertex, Rig rig, const Figure* body = nullptr);
+
+/// What `Bind` keeps four of: every bone's share.
+BoneShares Weigh(const Vertex& vertex, Rig rig, const Figure* body = nullptr);
 
 }  // namespace Kivos::Pack

@@ -50,27 +50,21 @@ class Underlay {
   }
 
   /// Its `own` where the point stands clear of the cloth, that of the cloth under it where it lies on it, and between.
-  Binding Under(vec3 p, const std::function<Binding()>& own) const {
-    const glm::ivec3 cell = CellOf(p);
-    const auto found = cells_.find({cell.x, cell.y, cell.z});
-    if (found == cells_.end()) return own();
-    float nearest = kReach;
-    std::array<std::pair<Binding, float>, 4> mix{};
-    for (const std::uint32_t t : found->second) {
-      const Triangle& corners = cloth_.Triangles[t];
-      const vec3 weights =
-          NearestOnTriangle(p, cloth_.Vertices[corners[0]].Position, cloth_.Vertices[corners[1]].Position,
-                            cloth_.Vertices[corners[2]].Position);
-      vec3 on(0);
-      for (int k = 0; k < 3; ++k) on += weights[k] * cloth_.Vertices[corners[k]].Position;
-      if (const float distance = glm::distance(p, on); distance < nearest) {
-        nearest = distance;
-        for (int k = 0; k < 3; ++k) mix.at(k) = {bindings_[corners[k]], weights[k]};
-      }
-    }
-    const float clear = Ramp(kOn, kReach, nearest);
+  /// With `line`, that of the cloth on the line beside the point instead.
+  Binding Under(vec3 p, const std::function<Binding()>& own, const Field& line = nullptr) const {
+    const std::optional<Found> under = Nearest(p);
+    if (!under) return own();
+    std::optional<Found> on = under;
+    // Projected onto the line, a point of piping still stands off the cloth, and in the crease of a seam the cloth
+    // nearest to it may lie a millimetre to either side, where at the front of the armpit the weights differ by 0.03:
+    // so it goes onto the cloth and the line by turns.
+    for (int round = 0; line && on && round < 2; ++round) on = Nearest(Project(line, on->At));
+    if (!on) on = under;
+    const float clear = Ramp(kOn, kReach, under->Distance);
     if (clear == 1) return own();
-    for (int k = 0; k < 3; ++k) mix.at(k).second *= 1 - clear;
+    std::array<std::pair<Binding, float>, 4> mix{};
+    for (int k = 0; k < 3; ++k)
+      mix.at(k) = {bindings_[cloth_.Triangles[on->Triangle][k]], on->Weights[k] * (1 - clear)};
     if (clear > 0) mix[3] = {own(), clear};
     return Mixed(mix);
   }
@@ -81,6 +75,31 @@ class Underlay {
   static constexpr float kReach = 0.018F;
 
   static glm::ivec3 CellOf(vec3 p) { return glm::ivec3(glm::floor(p / kReach)); }
+
+  /// The point of cloth nearest to a point within `kReach` of it.
+  struct Found {
+    std::uint32_t Triangle;
+    vec3 Weights;  ///< Of its corners.
+    vec3 At;
+    float Distance;
+  };
+  std::optional<Found> Nearest(vec3 p) const {
+    const glm::ivec3 cell = CellOf(p);
+    const auto found = cells_.find({cell.x, cell.y, cell.z});
+    if (found == cells_.end()) return std::nullopt;
+    std::optional<Found> nearest;
+    for (const std::uint32_t t : found->second) {
+      const Triangle& corners = cloth_.Triangles[t];
+      const vec3 weights =
+          NearestOnTriangle(p, cloth_.Vertices[corners[0]].Position, cloth_.Vertices[corners[1]].Position,
+                            cloth_.Vertices[corners[2]].Position);
+      vec3 on(0);
+      for (int k = 0; k < 3; ++k) on += weights[k] * cloth_.Vertices[corners[k]].Position;
+      if (const float distance = glm::distance(p, on); distance < (nearest ? nearest->Distance : kReach))
+        nearest = Found{t, weights, on, distance};
+    }
+    return nearest;
+  }
 
   Mesh cloth_;
   std::vector<Binding> bindings_;
@@ -100,10 +119,12 @@ constexpr int kPaddedSmoothing = 15;
 /// Welded further, the seams folded no less.
 constexpr float kWelded = 1.0F / 3;
 /// How many times over cloth cut finer round the armpits is smoothed at their front. Five rounds spread over less of it
-/// than over the usual cut: its seams folded in the cheer over 109 pixels (the varsity) and 111 (the trucker), 29 and
-/// 36 with fifteen rounds. Over the same width of cloth as the usual cut, 27 rounds, they fold over 23 and 28, but the
-/// shirts under the trucker then show at the armpit with the hands on the hips (5 pixels of 4).
-constexpr int kFineFrontSmoothing = 15;
+/// than over the usual cut: its seams folded in the cheer over 109 pixels (the varsity) and 111 (the trucker), and with
+/// fifteen, 29 and 36, most where the seam runs out at the side below the armpit, where the arm's share still rose by
+/// 0.13 over one 8 mm edge. Smoothed as every bone's shares (see `Bound`) and round to that side, 35 rounds leave 16
+/// and 21; 27 left 18 and 22, and 45 more than 35. With 27 on the front alone, the shirts under the trucker showed at
+/// the armpit with the hands on the hips (5 pixels of 4).
+constexpr int kFineFrontSmoothing = 35;
 /// And as many more under the arm, where that rise runs through the hollow of the armpit over triangles of a few
 /// millimetres: after fifteen rounds the arm's share still changed by 0.14 from one corner to the next, and the cloth
 /// there folded into a streak down the flank as the arms went up.
@@ -143,10 +164,13 @@ float Smoothing(const Field& skin, vec3 p) {
 }
 
 /// Where cloth cut finer round the armpits is smoothed for more rounds, from 0 to 1: at the front of the armpit, where
-/// the sleeve meets the body across the hollow. Under the arm a jacket smoothed as often moved apart from the short
-/// sleeve under it, which the hanging arm then drew out through it (55 vertices of the island shirt's, 30 allowed).
-float InFront(vec3 p) {
-  return Ramp(-0.005F, 0.02F, p.z);
+/// the sleeve meets the body across the hollow, and round to the side, where the seam runs out below it: rising from
+/// the shape's `ArmpitBehind` behind the side to its `ArmpitFront` in front of it. Further back under the arm a jacket
+/// smoothed as often moved apart from the short sleeve under it, which the hanging arm then drew out through it (up to
+/// 55 vertices of the island shirt's, 30 allowed): from 8 mm behind the side, 28 under the trucker, and from 10 and
+/// 12 mm, 31 and 33. Each jacket's seam folds least at its own reach (see outerwear.cpp).
+Field InFront(const Shape& shape) {
+  return [behind = shape.ArmpitBehind, front = shape.ArmpitFront](vec3 p) { return Ramp(-behind, front, p.z); };
 }
 
 /// The place of each vertex of a mesh, from 0, and how many there are. Vertices at one place, on either side of a
@@ -192,11 +216,26 @@ std::pair<std::vector<std::uint32_t>, std::size_t> Places(const Mesh& mesh, floa
   return {place, numbers.size()};
 }
 
-/// The weights of a piece of cloth, smoothed over its surface at the armpit `rounds` times over, and only `within`
-/// where that is given. Vertices at one place, on either side of a seam, move as one, and so do those that `welded`
-/// joins (see `Places`).
-std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, float welded,
-                              std::vector<Binding> bindings, const Field& within = nullptr) {
+/// Weights mixed as one round of smoothing mixes them: bindings keep their four strongest bones.
+Binding MixedOf(std::span<const std::pair<Binding, float>> mix) {
+  return Mixed(mix);
+}
+
+/// Shares of every bone are mixed as they are.
+BoneShares MixedOf(std::span<const std::pair<BoneShares, float>> mix) {
+  BoneShares mixed{};
+  for (const auto& [shares, share] : mix) {
+    for (int bone = 0; bone < kBoneCount; ++bone) mixed.at(bone) += shares.at(bone) * share;
+  }
+  return mixed;
+}
+
+/// The weights of a piece of cloth, bindings or every bone's shares, smoothed over its surface at the armpit `rounds`
+/// times over, and only `within` where that is given. Vertices at one place, on either side of a seam, move as one,
+/// and so do those that `welded` joins (see `Places`).
+template <class Weights>
+std::vector<Weights> Smoothed(const Mesh& mesh, const Figure& body, int rounds, float welded,
+                              std::vector<Weights> bindings, const Field& within = nullptr) {
   const auto [place, count] = Places(mesh, welded);
   std::vector<std::vector<std::uint32_t>> near(count);
   for (const Triangle& triangle : mesh.Triangles) {
@@ -209,20 +248,28 @@ std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, 
     around.erase(std::ranges::unique(around).begin(), around.end());
   }
   const Field skin = body.SkinField();
-  std::vector<Binding> at(count);
+  std::vector<std::vector<std::pair<Weights, float>>> members(count);
   std::vector<float> share(count);
   for (std::size_t i = 0; i < place.size(); ++i) {
-    at[place[i]] = bindings[i];
+    members[place[i]].emplace_back(bindings[i], 1);
     const vec3 p = mesh.Vertices[i].Position;
     share[place[i]] = near[place[i]].empty() ? 0 : Smoothing(skin, p) * (within ? within(p) : 1);
   }
+  // Vertices at one place have the weights of the last of them, alike but for rounding. A cluster that `welded` joins
+  // takes the mean of its vertices': with those of whichever came last, the trucker's seam folded over 33 pixels in
+  // the cheer, and over 29 with the mean.
+  std::vector<Weights> at(count);
+  for (std::size_t p = 0; p < count; ++p) {
+    for (auto& member : members[p]) member.second = 1.0F / static_cast<float>(members[p].size());
+    at[p] = welded > 0 ? MixedOf(members[p]) : members[p].back().first;
+  }
   for (int round = 0; round < rounds; ++round) {
-    std::vector<Binding> next = at;
+    std::vector<Weights> next = at;
     for (std::size_t p = 0; p < at.size(); ++p) {
       if (share[p] <= 0) continue;
-      std::vector<std::pair<Binding, float>> mix = {{at[p], 1 - share[p]}};
+      std::vector<std::pair<Weights, float>> mix = {{at[p], 1 - share[p]}};
       for (const std::uint32_t q : near[p]) mix.emplace_back(at[q], share[p] / static_cast<float>(near[p].size()));
-      next[p] = Mixed(mix);
+      next[p] = MixedOf(mix);
     }
     at = std::move(next);
   }
@@ -230,23 +277,44 @@ std::vector<Binding> Smoothed(const Mesh& mesh, const Figure& body, int rounds, 
   return bindings;
 }
 
+/// The weights of a shape's cloth smoothed at the armpit, as many times over as its cut and its bulk want.
+template <class Weights>
+std::vector<Weights> SmoothedAtTheArmpit(const Mesh& mesh, const Shape& shape, std::vector<Weights> weights) {
+  const Figure& body = *shape.Body;
+  const float welded = kWelded * shape.Armpit;
+  weights = Smoothed(mesh, body, shape.Padded ? kPaddedSmoothing : kSmoothing, welded, std::move(weights));
+  if (shape.Armpit > 0)
+    weights = Smoothed(mesh, body, kFineFrontSmoothing - kSmoothing, welded, std::move(weights), InFront(shape));
+  if (shape.Padded) weights = Smoothed(mesh, body, kPaddedUnderTheArm, welded, std::move(weights), PaddingUnderTheArm);
+  return weights;
+}
+
 /// The bindings of the vertices of a mesh that follows `rig`: those of the cloth under it where it lies on the
-/// underlay, which follows `follows`.
-std::vector<Binding> Bound(const Mesh& mesh, Rig rig, const Shape& shape, const Underlay* underlay, Rig follows) {
+/// underlay, which follows `follows`, or on the line `along` beside it where that is given.
+std::vector<Binding> Bound(const Mesh& mesh, Rig rig, const Shape& shape, const Underlay* underlay, Rig follows,
+                           const Field& along = nullptr) {
   const Figure* body = shape.Body;
   std::vector<Binding> bindings;
   const bool onCloth = underlay && rig == follows;
   for (const Vertex& vertex : mesh.Vertices) {
     const auto own = [&] { return Bind(vertex, rig, body); };
-    bindings.push_back(onCloth ? underlay->Under(vertex.Position, own) : own());
+    bindings.push_back(onCloth ? underlay->Under(vertex.Position, own, along) : own());
   }
   if (body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth) {
-    const float welded = kWelded * shape.Armpit;
-    bindings = Smoothed(mesh, *body, shape.Padded ? kPaddedSmoothing : kSmoothing, welded, std::move(bindings));
-    if (shape.Armpit > 0)
-      bindings = Smoothed(mesh, *body, kFineFrontSmoothing - kSmoothing, welded, std::move(bindings), InFront);
+    if (shape.Armpit > 0) {
+      // Over the many rounds of the finer cut its weights are smoothed as every bone's shares, and cut to four
+      // bones after. Cut at every round, a vertex whose neighbours held the hips, spine, chest, shoulder and upper
+      // arm between them lost the fifth bone's share from the other four, each vertex by its own step: with fifteen
+      // rounds the varsity's seam folded over 29 pixels in the cheer, 21 smoothed as shares. Other cloth keeps to
+      // four bones: so smoothed, the blazer's armpit folded more (45 pixels of 18) and the puffer's tore.
+      std::vector<BoneShares> shares;
+      for (const Vertex& vertex : mesh.Vertices) shares.push_back(Weigh(vertex, rig, body));
+      shares = SmoothedAtTheArmpit(mesh, shape, std::move(shares));
+      for (std::size_t i = 0; i < shares.size(); ++i) bindings[i] = Strongest(shares[i]);
+    } else {
+      bindings = SmoothedAtTheArmpit(mesh, shape, std::move(bindings));
+    }
     if (shape.Padded) {
-      bindings = Smoothed(mesh, *body, kPaddedUnderTheArm, welded, std::move(bindings), PaddingUnderTheArm);
       for (std::size_t i = 0; i < bindings.size(); ++i) {
         if (const float share = HungFromTheHips(mesh.Vertices[i].Position); share > 0)
           bindings[i] = OffTheThighs(bindings[i], share);
@@ -350,7 +418,7 @@ std::vector<Part> Finish(const Shape& shape, const Colourway& colours) {
       start += piece.Geometry.Vertices.size();
     } else {
       bindings = Bound(piece.Geometry, piece.Follows, shape, underlay ? &*underlay : nullptr,
-                       sheet > 0 ? pieces.front().Follows : Rig::Cloth);
+                       sheet > 0 ? pieces.front().Follows : Rig::Cloth, piece.Along);
     }
     Append(part->Mesh, piece, printed ? vec3(1) : paints.at(static_cast<int>(piece.Color)), bindings);
   }

@@ -31,6 +31,9 @@ struct Piece {
   /// Cut from the same cloth as the first piece of its shape, and added right after it: the two are weighed as one
   /// sheet, smoothed across the seam where they meet, and what follows lies on both.
   bool Joined = false;
+  /// Where set, the line that it runs along on the cloth under it, as piping does a seam: each vertex takes the weights
+  /// of the cloth on the line beside it, so that the piping moves as one across its width.
+  Field Along = nullptr;
 };
 
 /// A modelled thing, before it is given its colours.
@@ -48,6 +51,10 @@ struct Shape {
   /// (`TopCut::Armpit`): its weights are smoothed more times over at the front of the armpit, and its slivers move as
   /// one.
   float Armpit = 0;
+  /// Of such cloth, from how far behind the side to how far in front of it those rounds come into full effect (see
+  /// `InFront`).
+  float ArmpitBehind = 0.008F;
+  float ArmpitFront = 0.012F;
 
   Piece& Add(Mesh mesh, Paint paint = Paint::Main, Surface material = Surface::Fabric);
   /// A piece of one sRGB colour in every colourway.

@@ -110,15 +110,16 @@ Shape Varsity(const Figure& figure) {
                 {.Layer = 3, .Sleeve = kWrist, .Hem = 0.775F, .Gap = 0.042F, .Gathered = true, .Armpit = kArmpit});
   const Cloth& cloth = top.Body;
   auto [sleeves, body] = Split(cloth.Fabric(), OnSleeve);
-  Shape shape{.Covers = cloth.Covers(0.04F), .Armpit = kArmpit};
+  // Its armpit smoothed from 5 mm behind the side, not 8, its seam folds over 9 pixels in the cheer, not 13, and the
+  // island shirt's short sleeve under it is drawn out through it over 28 vertices as the arm hangs, not 30 (of 30).
+  Shape shape{.Covers = cloth.Covers(0.04F), .Armpit = kArmpit, .ArmpitBehind = 0.005F};
   shape.Add(body + cloth.Edge(top.Opening, kFacing));
   // Weighed apart from the body, the sleeves tore from it at the front of the armpits as the arms went up.
   shape.Add(sleeves, Paint::Trim).Joined = true;
   shape.Add(Paired(Tube(Drawn(cloth.Form(), {{0.1, 0.92}, {0.125, 0.855}}, 4), {.Radius = 0.005F, .Sides = 6})),
             Paint::Trim);
-  shape.Add(Darker(Ribbing(top) + cloth.Seam(OnSleeve, {}, 0.0025F) +
-                       cloth.Edge(top.Neckline, {.Width = 0.024F, .Lift = 0.005F, .Ribbed = true}),
-                   0.6F));
+  shape.Add(Darker(Ribbing(top) + cloth.Edge(top.Neckline, {.Width = 0.024F, .Lift = 0.005F, .Ribbed = true}), 0.6F));
+  shape.Add(Darker(cloth.Seam(OnSleeve, {}, 0.0025F), 0.6F)).Along = OnSleeve;
   shape.Add(
       Patch(cloth.Form(), Star(0.029F), {{0.098, 1.09}}) + Patch(cloth.Form(), Star(0.08F), {{0, 1.03}, 0.003F, -1}),
       Paint::Accent);
@@ -137,8 +138,14 @@ Shape Trucker(const Figure& figure) {
       Softened({{0.025, 0.024}, {-0.025, 0.024}, {-0.024, -0.018}, {0, -0.03}, {0.024, -0.018}}, 0.005F);
   Shape shape = Begun(top);
   shape.Armpit = kArmpit;
+  // Its armpit smoothed as much out to 2.5 cm in front of the side, not 1.2 cm, its sleeve seam folds there over 18
+  // pixels in the cheer, not 21; over 19 out to 2 cm and 22 out to 3.5 cm. Smoothed further back under the arm, or
+  // welded further or less far, it folded more, or let the island shirt under it through. The cost: the breton and
+  // flannel shirts under it show at its front in the hero pose over 4 pixels, not 3 (of 4).
+  shape.ArmpitFront = 0.025F;
   shape.Add(cloth.Edge(top.Opening, kFacing) + cloth.Edge(top.Bottom, band) + cloth.Edge(top.Cuffs, band));
-  shape.Add(Darker(Paired(Patch(cloth.Form(), pocket, {{0.096, 1.05}, 0.004F})) + cloth.Seam(OnSleeve), 0.8F));
+  shape.Add(Darker(Paired(Patch(cloth.Form(), pocket, {{0.096, 1.05}, 0.004F})), 0.8F));
+  shape.Add(Darker(cloth.Seam(OnSleeve), 0.8F)).Along = OnSleeve;
   shape.Add(cloth.Edge(top.Neckline, {.Width = 0.03F, .Lift = 0.008F}) +
                 Paired(Patch(cloth.Form(), collar, {{0.066, 1.18}, 0.009F})),
             Paint::Trim);

@@ -3,6 +3,9 @@
 namespace Kivos::Pack {
 namespace {
 
+/// How much closer to the arm than a plain sleeve's the band of a puffed sleeve fits, over its last 2.5 cm.
+constexpr float kGathered = 0.004F;
+
 Field TopForm(const Figure& figure, const TopCut& cut) {
   return [&figure, cut](vec3 p) {
     const float along = ToArm(p).x;
@@ -15,7 +18,13 @@ Field TopForm(const Figure& figure, const TopCut& cut) {
     // folded inside out between them as the arms went up.
     const float puff =
         cut.Puff * Bump(along - cut.Sleeve * 0.45F, cut.Sleeve * 0.65F) * Ramp(-0.045F, 0.01F, ToArm(p).y);
-    float sleeveEase = Mix(layer, 0.006F + 0.68F * layer, Ramp(0.02F, 0.22F, along)) + puff;
+    // And it is gathered into a band that fits the arm. Standing off it as far as a tee's hem, the band showed its
+    // lining at the front and the back of the raised arm; drawn in under the arm as well, it moved off the flank, and
+    // a hoodie's side then lay between it and the skin as the arms hung.
+    const float band =
+        cut.Puff > 0 ? kGathered * Ramp(cut.Sleeve - 0.025F, cut.Sleeve, along) * Ramp(-0.075F, -0.015F, ToArm(p).y)
+                     : 0;
+    float sleeveEase = Mix(layer, 0.006F + 0.68F * layer, Ramp(0.02F, 0.22F, along)) + puff - band;
     if (cut.Gathered) {
       ease += 0.008F * Bump(p.y - cut.Hem - 0.09F, 0.075F);
       sleeveEase += 0.005F * Bump(along - 0.32F, 0.1F) - 0.009F * Ramp(0.33F, 0.372F, along);

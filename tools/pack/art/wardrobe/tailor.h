@@ -18,7 +18,7 @@ struct TopCut {
   float Gap = 0;          ///< Half the width of an open front.
   bool Gathered = false;  ///< Drawn in at the cuffs and the hem.
   bool Fitted = false;    ///< Follows the waist instead of hanging from the chest.
-  float Puff = 0;         ///< How far the sleeves swell at the shoulder, over the arm but not under it.
+  float Puff = 0;         ///< How far the sleeves swell at the shoulder, over the arm but not under it, into a band.
   float Underarm = 0;     ///< Further room at the flanks under the arms, where the hanging arms draw a top in.
   float Armhole = 0;      ///< How much closer to the arm than usual a sleeveless armhole is cut.
   float Quilting = 0;     ///< How far the padding swells between its seams.
