@@ -122,8 +122,9 @@ constexpr float kWelded = 1.0F / 3;
 /// than over the usual cut: its seams folded in the cheer over 109 pixels (the varsity) and 111 (the trucker), and with
 /// fifteen, 29 and 36, most where the seam runs out at the side below the armpit, where the arm's share still rose by
 /// 0.13 over one 8 mm edge. Smoothed as every bone's shares (see `Bound`) and round to that side, 35 rounds leave 16
-/// and 21; 27 left 18 and 22, and 45 more than 35. With 27 on the front alone, the shirts under the trucker showed at
-/// the armpit with the hands on the hips (5 pixels of 4).
+/// and 21, and 9 and 18 with the piping moving along the seam and each jacket's own reach (see `InFront`); 27 left 18
+/// and 22, and 45 more than 35. With 27 on the front alone, the shirts under the trucker showed at the armpit with the
+/// hands on the hips (5 pixels of 4).
 constexpr int kFineFrontSmoothing = 35;
 /// And as many more under the arm, where that rise runs through the hollow of the armpit over triangles of a few
 /// millimetres: after fifteen rounds the arm's share still changed by 0.14 from one corner to the next, and the cloth
