@@ -120,7 +120,7 @@ void Generate(const QString& directory, const Progress& progress) {
 
 }  // namespace
 
-void BuildPack(const QString& directory, const Progress& progress) {
+void MakePackFolder(const QString& directory, const std::function<void(const QString& folder)>& write) {
   QDir target(QDir::cleanPath(QDir(directory).absolutePath()));
   const bool replaceable = target.exists() && (target.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) ||
                                                target.exists("catalog-cloudfront.json"));
@@ -131,9 +131,13 @@ void BuildPack(const QString& directory, const Progress& progress) {
   QDir staging(target.path() + ".partial");
   staging.removeRecursively();
   const auto cleanUp = qScopeGuard([&] { staging.removeRecursively(); });
-  Generate(staging.path(), progress);
+  write(staging.path());
   if (!target.removeRecursively() || !QDir().rename(staging.path(), target.path()))
     throw Error("Could not replace " + directory);
+}
+
+void BuildPack(const QString& directory, const Progress& progress) {
+  MakePackFolder(directory, [&](const QString& folder) { Generate(folder, progress); });
 }
 
 }  // namespace Kivos::Pack

@@ -12,4 +12,8 @@ using Progress = std::function<void(const QString& stage, int done, int total)>;
 /// every run. Throws `Error`, leaving the folder as it was, on any failure or if it holds something that is no pack.
 void BuildPack(const QString& directory, const Progress& progress);
 
+/// Makes the folder `directory` in place of an earlier pack: `write` fills a folder beside it, which then takes its
+/// place whole. Throws `Error`, leaving the folder as it was, on any failure or if it holds something that is no pack.
+void MakePackFolder(const QString& directory, const std::function<void(const QString& folder)>& write);
+
 }  // namespace Kivos::Pack
