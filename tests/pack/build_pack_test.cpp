@@ -68,7 +68,7 @@ bool MadeAsARun() {
     if (pausing) {
       std::cout << "Half written" << std::endl;
       std::string line;
-      std::getline(std::cin, line);  // Until the test ends the input.
+      std::getline(std::cin, line);  // It goes on once the test ends its input.
     }
     WritePack(folder, run, half, files, files);
   });
@@ -78,7 +78,7 @@ bool MadeAsARun() {
 enum class Pace { Straight, PausingHalfway };
 
 /// Another run that makes `folder`: this test again, in a program of its own, which makes a pack for `run` and nothing
-/// else. It says what it logs.
+/// else. Its log is in its output.
 ChildProcess StartRun(const QString& folder, const QString& run, int files, Pace pace = Pace::Straight) {
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
