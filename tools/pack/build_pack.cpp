@@ -1,6 +1,7 @@
 #include "pack/build_pack.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QThreadPool>
 
 #include "pack/listings.h"
@@ -11,6 +12,7 @@
 #include "pack/studio/celebration.h"
 #include "pack/studio/thumbnails.h"
 #include "platform/json/json.h"
+#include "platform/log.h"
 
 namespace Kivos::Pack {
 namespace {
@@ -120,20 +122,44 @@ void Generate(const QString& directory, const Progress& progress) {
 
 }  // namespace
 
-void BuildPack(const QString& directory, const Progress& progress) {
-  QDir target(QDir::cleanPath(QDir(directory).absolutePath()));
-  const bool replaceable = target.exists() && (target.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) ||
-                                               target.exists("catalog-cloudfront.json"));
-  if (QFileInfo(target.path()).isSymLink() || (QFileInfo::exists(target.path()) && !replaceable)) {
+void MakePackFolder(const QString& directory, const std::function<void(const QString& folder)>& write) {
+  const QString target = QDir::cleanPath(QDir(directory).absolutePath());
+  if (!QDir().mkpath(QFileInfo(target).path())) throw Error("Could not make the folder that holds " + directory);
+  // Two runs on one folder, such as two builds of one build folder, take turns, as they share the work folder. A lock
+  // is stale only once its run is gone: making a pack takes minutes.
+  QLockFile lock(target + ".lock");
+  lock.setStaleLockTime(0);
+  if (!lock.tryLock()) {
+    if (lock.error() == QLockFile::LockFailedError)
+      LogInfo("Waiting for another run that makes " + directory + " to end; its lock is " + lock.fileName());
+    if (!lock.lock()) throw Error("Could not lock " + lock.fileName());
+  }
+
+  const QDir existing(target);
+  const bool replaceable =
+      existing.exists() && (existing.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) ||
+                            existing.exists("catalog-cloudfront.json"));
+  if (QFileInfo(target).isSymLink() || (QFileInfo::exists(target) && !replaceable)) {
     throw Error(directory + " is neither an empty folder nor an earlier pack");
   }
 
-  QDir staging(target.path() + ".partial");
-  staging.removeRecursively();
-  const auto cleanUp = qScopeGuard([&] { staging.removeRecursively(); });
-  Generate(staging.path(), progress);
-  if (!target.removeRecursively() || !QDir().rename(staging.path(), target.path()))
+  // It holds the new pack as it is written, and then the earlier one, moved aside whole, until it is removed. What a
+  // killed run left in it goes first.
+  QDir work(target + ".partial");
+  if (!work.removeRecursively() || !work.mkpath(".")) throw Error("Could not clear " + work.path());
+  const auto cleanUp = qScopeGuard([&] { work.removeRecursively(); });
+  write(work.filePath("pack"));
+  // The folder is the earlier pack, or the new one, or for the moment between the two renames nothing: never a part.
+  const bool hadOne = QFileInfo::exists(target);
+  if (hadOne && !QDir().rename(target, work.filePath("earlier"))) throw Error("Could not replace " + directory);
+  if (!QDir().rename(work.filePath("pack"), target)) {
+    if (hadOne) QDir().rename(work.filePath("earlier"), target);
     throw Error("Could not replace " + directory);
+  }
+}
+
+void BuildPack(const QString& directory, const Progress& progress) {
+  MakePackFolder(directory, [&](const QString& folder) { Generate(folder, progress); });
 }
 
 }  // namespace Kivos::Pack
