@@ -295,31 +295,30 @@ std::vector<Weights> SmoothedAtTheArmpit(const Mesh& mesh, const Shape& shape, s
 std::vector<Binding> Bound(const Mesh& mesh, Rig rig, const Shape& shape, const Underlay* underlay, Rig follows,
                            const Field& along = nullptr) {
   const Figure* body = shape.Body;
-  std::vector<Binding> bindings;
   const bool onCloth = underlay && rig == follows;
-  for (const Vertex& vertex : mesh.Vertices) {
-    const auto own = [&] { return Bind(vertex, rig, body); };
-    bindings.push_back(onCloth ? underlay->Under(vertex.Position, own, along) : own());
-  }
-  if (body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth) {
-    if (shape.Armpit > 0) {
-      // Over the many rounds of the finer cut its weights are smoothed as every bone's shares, and cut to four
-      // bones after. Cut at every round, a vertex whose neighbours held the hips, spine, chest, shoulder and upper
-      // arm between them lost the fifth bone's share from the other four, each vertex by its own step: with fifteen
-      // rounds the varsity's seam folded over 29 pixels in the cheer, 21 smoothed as shares. Other cloth keeps to
-      // four bones: so smoothed, the blazer's armpit folded more (45 pixels of 18) and the puffer's tore.
-      std::vector<BoneShares> shares;
-      for (const Vertex& vertex : mesh.Vertices) shares.push_back(Weigh(vertex, rig, body));
-      shares = SmoothedAtTheArmpit(mesh, shape, std::move(shares));
-      for (std::size_t i = 0; i < shares.size(); ++i) bindings[i] = Strongest(shares[i]);
-    } else {
-      bindings = SmoothedAtTheArmpit(mesh, shape, std::move(bindings));
+  const bool smoothed = body && (rig == Rig::Cloth || rig == Rig::Dress) && !onCloth;
+  std::vector<Binding> bindings;
+  if (smoothed && shape.Armpit > 0) {
+    // Over the many rounds of the finer cut its weights are smoothed as every bone's shares, and cut to four bones
+    // after. Cut at every round, a vertex whose neighbours held the hips, spine, chest, shoulder and upper arm between
+    // them lost the fifth bone's share from the other four, each vertex by its own step: with fifteen rounds the
+    // varsity's seam folded over 29 pixels in the cheer, 21 smoothed as shares. Other cloth keeps to four bones: so
+    // smoothed, the blazer's armpit folded more (45 pixels of 18) and the puffer's tore.
+    std::vector<BoneShares> shares;
+    for (const Vertex& vertex : mesh.Vertices) shares.push_back(Weigh(vertex, rig, body));
+    for (const BoneShares& each : SmoothedAtTheArmpit(mesh, shape, std::move(shares)))
+      bindings.push_back(Strongest(each));
+  } else {
+    for (const Vertex& vertex : mesh.Vertices) {
+      const auto own = [&] { return Bind(vertex, rig, body); };
+      bindings.push_back(onCloth ? underlay->Under(vertex.Position, own, along) : own());
     }
-    if (shape.Padded) {
-      for (std::size_t i = 0; i < bindings.size(); ++i) {
-        if (const float share = HungFromTheHips(mesh.Vertices[i].Position); share > 0)
-          bindings[i] = OffTheThighs(bindings[i], share);
-      }
+    if (smoothed) bindings = SmoothedAtTheArmpit(mesh, shape, std::move(bindings));
+  }
+  if (smoothed && shape.Padded) {
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+      if (const float share = HungFromTheHips(mesh.Vertices[i].Position); share > 0)
+        bindings[i] = OffTheThighs(bindings[i], share);
     }
   }
   return bindings;
