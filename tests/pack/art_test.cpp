@@ -1,5 +1,8 @@
+#include <map>
 #include <optional>
 #include <ranges>
+#include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -333,6 +336,89 @@ TEST(PackArt, WhatLiesOnClothMovesWithIt) {
       }
     }
   }
+}
+
+// A sleeve sewn on runs on as one line with the body as the arms move: at each point of the seam where it runs straight
+// at rest, it still opens wider than a right angle between its neighbours along it. Where the varsity's seam runs out
+// under the arm, it sank in the cheer 1 to 1.5 cm below its neighbours, a V of 62 degrees on the man, into a tooth of
+// the sleeve's cloth below the piping; on the woman it came to a V of 39 degrees, at the side, and 46 to 66 under
+// the arm. Now the sharpest are 93 and 92.
+TEST(PackArt, SleeveSeamsRunAsOneLineAsTheArmsMove) {
+  constexpr float kOnTheLine = 0.0005F;
+  int judged = 0;
+  for (const BodyType type : kBodyTypes) {
+    const Figure& figure = Figure::Of(type);
+    const auto frames = Straining(type);
+    for (const Design& design : Outerwear()) {
+      Shape shape = design.Build(figure);
+      shape.Body = &figure;
+      Field line;
+      for (Piece& piece : shape.Pieces | std::views::drop(1)) {
+        if (!piece.Joined) piece.Material = Surface::Metal;  // A part apart from the cloth.
+        if (piece.Along) line = piece.Along;
+      }
+      // Sleeves cut apart from the body and sewn on.
+      if (!line || std::ranges::none_of(shape.Pieces, &Piece::Joined)) continue;
+      const Model cloth = Finish(shape, {}).front().Mesh;
+      // The points of the seam, one for each place, and their neighbours along it.
+      std::map<std::tuple<int, int, int>, std::size_t> places;
+      std::vector<std::uint32_t> vertexOf;
+      std::vector<std::set<std::size_t>> along;
+      const auto pointOf = [&](std::uint32_t vertex) -> std::optional<std::size_t> {
+        const vec3 p = cloth.Positions[vertex];
+        if (std::abs(line(p)) >= kOnTheLine) return std::nullopt;
+        const glm::ivec3 key(glm::round(p * 1e4F));
+        const auto [place, added] = places.try_emplace({key.x, key.y, key.z}, vertexOf.size());
+        if (added) {
+          vertexOf.push_back(vertex);
+          along.emplace_back();
+        }
+        return place->second;
+      };
+      for (std::size_t first = 0; first < cloth.Indices.size(); first += 3) {
+        for (std::size_t k = 0; k < 3; ++k) {
+          const auto from = pointOf(cloth.Indices[first + k]);
+          const auto to = pointOf(cloth.Indices[first + (k + 1) % 3]);
+          if (from && to && *from != *to) {
+            along[*from].insert(*to);
+            along[*to].insert(*from);
+          }
+        }
+      }
+      ASSERT_GT(vertexOf.size(), 50U) << design.Name << ": the seam";
+      for (std::size_t f = 0; f < frames.size(); ++f) {
+        const auto posed = [&](std::size_t point) {
+          const std::uint32_t v = vertexOf[point];
+          return vec3(MoveOf(cloth.Joints[v], cloth.Weights[v], frames[f]) * glm::vec4(cloth.Positions[v], 1));
+        };
+        float sharpest = 180;
+        for (std::size_t point = 0; point < along.size(); ++point) {
+          // The two neighbours that lie furthest round from each other, on either side of it.
+          const auto angle = [&](auto at, std::size_t a, std::size_t b) {
+            const vec3 p = at(point);
+            return glm::degrees(
+                std::acos(glm::clamp(glm::dot(glm::normalize(at(a) - p), glm::normalize(at(b) - p)), -1.0F, 1.0F)));
+          };
+          const auto rest = [&](std::size_t q) { return cloth.Positions[vertexOf[q]]; };
+          float straightest = 0;
+          std::pair<std::size_t, std::size_t> sides;
+          for (const std::size_t a : along[point]) {
+            for (const std::size_t b : along[point]) {
+              if (a < b && angle(rest, a, b) > straightest) {
+                straightest = angle(rest, a, b);
+                sides = {a, b};
+              }
+            }
+          }
+          if (straightest < 150) continue;
+          ++judged;
+          sharpest = std::min(sharpest, angle(posed, sides.first, sides.second));
+        }
+        EXPECT_GT(sharpest, 90) << design.Name << " on the " << LabelOf(type) << ", frame " << f;
+      }
+    }
+  }
+  EXPECT_GT(judged, 100) << "the seams' points";
 }
 
 // A sock's heel is a cup round the back of the foot. Cut by a plane that reached under the arch and up the sides, it

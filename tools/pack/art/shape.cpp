@@ -174,6 +174,29 @@ Field InFront(const Shape& shape) {
   return [behind = shape.ArmpitBehind, front = shape.ArmpitFront](vec3 p) { return Ramp(-behind, front, p.z); };
 }
 
+/// What lies this close to a seam lies on it: the cut leaves its points on the line.
+constexpr float kOnTheSeam = 0.0005F;
+/// How far either side of the sleeve seam a shape's `ArmpitSeamBehind` reaches. Out to 1 cm, the varsity let the
+/// short sleeve of the shirt under it out as the arm hung.
+constexpr float kNearTheSeam = 0.006F;
+
+/// The sleeve seam of a shape that asks for its armpit to be smoothed along it: the line that its piping lies along.
+Field SeamOf(const Shape& shape) {
+  if (shape.ArmpitSeamBehind <= 0) return nullptr;
+  const auto piping = std::ranges::find_if(shape.Pieces, [](const Piece& piece) { return piece.Along != nullptr; });
+  return piping == shape.Pieces.end() ? nullptr : piping->Along;
+}
+
+/// `InFront`, and round behind the side as far as the shape's `ArmpitSeamBehind` close to the `seam`, where that is
+/// given. The smoothing ended at the side, where the varsity's seam runs out under the arm: behind, with five rounds,
+/// the arm's share on the seam was 0.58 to 0.62, and 2 cm in front of the side, with 35, 0.45.
+Field InFront(const Shape& shape, const Field& seam) {
+  if (!seam) return InFront(shape);
+  return [side = InFront(shape), seam, behind = shape.ArmpitSeamBehind, front = shape.ArmpitFront](vec3 p) {
+    return std::max(side(p), Ramp(-behind, front, p.z) * Ramp(kNearTheSeam, 0.0F, std::abs(seam(p))));
+  };
+}
+
 /// The place of each vertex of a mesh, from 0, and how many there are. Vertices at one place, on either side of a
 /// seam, share it, and so do those joined by edges shorter than `welded`, in clusters no wider than that.
 std::pair<std::vector<std::uint32_t>, std::size_t> Places(const Mesh& mesh, float welded) {
@@ -233,10 +256,12 @@ BoneShares MixedOf(std::span<const std::pair<BoneShares, float>> mix) {
 
 /// The weights of a piece of cloth, bindings or every bone's shares, smoothed over its surface at the armpit `rounds`
 /// times over, and only `within` where that is given. Vertices at one place, on either side of a seam, move as one,
-/// and so do those that `welded` joins (see `Places`).
+/// and so do those that `welded` joins (see `Places`). With a `seam`, the points on it take, after each round, as
+/// large a share again of their neighbours' on it.
 template <class Weights>
 std::vector<Weights> Smoothed(const Mesh& mesh, const Figure& body, int rounds, float welded,
-                              std::vector<Weights> bindings, const Field& within = nullptr) {
+                              std::vector<Weights> bindings, const Field& within = nullptr,
+                              const Field& seam = nullptr) {
   const auto [place, count] = Places(mesh, welded);
   std::vector<std::vector<std::uint32_t>> near(count);
   for (const Triangle& triangle : mesh.Triangles) {
@@ -264,15 +289,34 @@ std::vector<Weights> Smoothed(const Mesh& mesh, const Figure& body, int rounds, 
     for (auto& member : members[p]) member.second = 1.0F / static_cast<float>(members[p].size());
     at[p] = welded > 0 ? MixedOf(members[p]) : members[p].back().first;
   }
-  for (int round = 0; round < rounds; ++round) {
+  // Smoothed over the cloth alone, a point of the seam took the mean of neighbours that lay mostly on one side of it
+  // where it was welded to the corner of a sliver, and on the other elsewhere: along the varsity's seam, where it runs
+  // out under the arm, the arm's share stepped down from 0.54 to 0.45 within 7 mm and rose to 0.49 over the next
+  // 1.3 cm, and as the arms went up the seam sank there 1 to 1.5 cm below its neighbours, into a tooth of the sleeve's
+  // cloth below the piping.
+  std::vector<bool> onSeam(count, false);
+  for (std::size_t i = 0; seam && i < place.size(); ++i) {
+    if (std::abs(seam(mesh.Vertices[i].Position)) < kOnTheSeam) onSeam[place[i]] = true;
+  }
+  std::vector<std::vector<std::uint32_t>> along(count);
+  for (std::size_t p = 0; p < count; ++p) {
+    if (onSeam[p])
+      std::ranges::copy_if(near[p], std::back_inserter(along[p]), [&](std::uint32_t q) { return onSeam[q]; });
+  }
+  const auto round = [&](const std::vector<std::vector<std::uint32_t>>& neighbours) {
     std::vector<Weights> next = at;
     for (std::size_t p = 0; p < at.size(); ++p) {
-      if (share[p] <= 0) continue;
+      if (share[p] <= 0 || neighbours[p].empty()) continue;
       std::vector<std::pair<Weights, float>> mix = {{at[p], 1 - share[p]}};
-      for (const std::uint32_t q : near[p]) mix.emplace_back(at[q], share[p] / static_cast<float>(near[p].size()));
+      for (const std::uint32_t q : neighbours[p])
+        mix.emplace_back(at[q], share[p] / static_cast<float>(neighbours[p].size()));
       next[p] = MixedOf(mix);
     }
     at = std::move(next);
+  };
+  for (int r = 0; r < rounds; ++r) {
+    round(near);
+    if (seam) round(along);
   }
   for (std::size_t i = 0; i < place.size(); ++i) bindings[i] = at[place[i]];
   return bindings;
@@ -284,8 +328,11 @@ std::vector<Weights> SmoothedAtTheArmpit(const Mesh& mesh, const Shape& shape, s
   const Figure& body = *shape.Body;
   const float welded = kWelded * shape.Armpit;
   weights = Smoothed(mesh, body, shape.Padded ? kPaddedSmoothing : kSmoothing, welded, std::move(weights));
-  if (shape.Armpit > 0)
-    weights = Smoothed(mesh, body, kFineFrontSmoothing - kSmoothing, welded, std::move(weights), InFront(shape));
+  if (shape.Armpit > 0) {
+    const Field seam = SeamOf(shape);
+    weights =
+        Smoothed(mesh, body, kFineFrontSmoothing - kSmoothing, welded, std::move(weights), InFront(shape, seam), seam);
+  }
   if (shape.Padded) weights = Smoothed(mesh, body, kPaddedUnderTheArm, welded, std::move(weights), PaddingUnderTheArm);
   return weights;
 }

@@ -55,6 +55,10 @@ struct Shape {
   /// `InFront`).
   float ArmpitBehind = 0.008F;
   float ArmpitFront = 0.012F;
+  /// Where set, how far behind the side those rounds still reach close to the seam that its piping lies along
+  /// (`Piece::Along`), where the seam runs out under the arm; and at each round the points of that seam take a share of
+  /// their neighbours' on it too, so that the seam moves as one line (see `SmoothedAtTheArmpit`).
+  float ArmpitSeamBehind = 0;
 
   Piece& Add(Mesh mesh, Paint paint = Paint::Main, Surface material = Surface::Fabric);
   /// A piece of one sRGB colour in every colourway.

@@ -112,7 +112,12 @@ Shape Varsity(const Figure& figure) {
   auto [sleeves, body] = Split(cloth.Fabric(), OnSleeve);
   // Its armpit smoothed from 5 mm behind the side, not 8, its seam folds over 9 pixels in the cheer, not 13, and the
   // island shirt's short sleeve under it is drawn out through it over 28 vertices as the arm hangs, not 30 (of 30).
-  Shape shape{.Covers = cloth.Covers(0.04F), .Armpit = kArmpit, .ArmpitBehind = 0.005F};
+  // Smoothed along its seam as well, and from 6 cm behind the side within 6 mm of it, its seam runs out under the arm
+  // in the cheer without the tooth of the sleeve's cloth that sank below the piping, and folds there over 1 pixel from
+  // the front, not 9. Along the seam alone, it folded over 15; within 1 cm of it, the island shirt was drawn out
+  // through it over 32 vertices as the arm hung (of 30); from 3 cm behind, the woman's seam still came to a V of 46
+  // degrees under the arm, 4 cm behind the side (see `PackArt.SleeveSeamsRunAsOneLineAsTheArmsMove`).
+  Shape shape{.Covers = cloth.Covers(0.04F), .Armpit = kArmpit, .ArmpitBehind = 0.005F, .ArmpitSeamBehind = 0.06F};
   shape.Add(body + cloth.Edge(top.Opening, kFacing));
   // Weighed apart from the body, the sleeves tore from it at the front of the armpits as the arms went up.
   shape.Add(sleeves, Paint::Trim).Joined = true;
