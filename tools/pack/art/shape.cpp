@@ -113,11 +113,6 @@ constexpr int kSmoothing = 5;
 /// rise from the flank's to the arm's in a few centimetres of cloth: smoothed no more than other cloth, it tore there
 /// as the arms went up.
 constexpr int kPaddedSmoothing = 15;
-/// Of the edge of cloth cut finer round the armpits, how close its vertices lie that move as one. The cuts of its seams
-/// leave slivers there, whose corners, a fraction of a millimetre apart, took weights as far apart as 0.49 and 0.60 of
-/// the arm, which the arm's turn as it went up set 22 cm apart: the cloth folded into a sawtooth along the seam.
-/// Welded further, the seams folded no less.
-constexpr float kWelded = 1.0F / 3;
 /// How many times over cloth cut finer round the armpits is smoothed at their front. Five rounds spread over less of it
 /// than over the usual cut: its seams folded in the cheer over 109 pixels (the varsity) and 111 (the trucker), and with
 /// fifteen, 29 and 36, most where the seam runs out at the side below the armpit, where the arm's share still rose by
@@ -326,7 +321,7 @@ std::vector<Weights> Smoothed(const Mesh& mesh, const Figure& body, int rounds, 
 template <class Weights>
 std::vector<Weights> SmoothedAtTheArmpit(const Mesh& mesh, const Shape& shape, std::vector<Weights> weights) {
   const Figure& body = *shape.Body;
-  const float welded = kWelded * shape.Armpit;
+  const float welded = shape.ArmpitWelded * shape.Armpit;
   weights = Smoothed(mesh, body, shape.Padded ? kPaddedSmoothing : kSmoothing, welded, std::move(weights));
   if (shape.Armpit > 0) {
     const Field seam = SeamOf(shape);

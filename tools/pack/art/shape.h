@@ -55,6 +55,11 @@ struct Shape {
   /// `InFront`).
   float ArmpitBehind = 0.008F;
   float ArmpitFront = 0.012F;
+  /// Of such cloth, the share of that edge within which its vertices move as one. The cuts of its seams leave slivers
+  /// there, whose corners, a fraction of a millimetre apart, took weights as far apart as 0.49 and 0.60 of the arm,
+  /// which the arm's turn as it went up set 22 cm apart: the cloth folded into a sawtooth along the seam. Welded
+  /// further, the seams folded no less.
+  float ArmpitWelded = 1.0F / 3;
   /// Where set, how far behind the side those rounds still reach close to the seam that its piping lies along
   /// (`Piece::Along`), where the seam runs out under the arm; and at each round the points of that seam take a share of
   /// their neighbours' on it too, so that the seam moves as one line (see `SmoothedAtTheArmpit`).

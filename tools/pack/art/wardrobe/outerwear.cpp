@@ -143,11 +143,17 @@ Shape Trucker(const Figure& figure) {
       Softened({{0.025, 0.024}, {-0.025, 0.024}, {-0.024, -0.018}, {0, -0.03}, {0.024, -0.018}}, 0.005F);
   Shape shape = Begun(top);
   shape.Armpit = kArmpit;
-  // Its armpit smoothed as much out to 2.5 cm in front of the side, not 1.2 cm, its sleeve seam folds there over 18
-  // pixels in the cheer, not 21; over 19 out to 2 cm and 22 out to 3.5 cm. Smoothed further back under the arm, or
-  // welded further or less far, it folded more, or let the island shirt under it through. The cost: the breton and
-  // flannel shirts under it show at its front in the hero pose over 4 pixels, not 3 (of 4).
-  shape.ArmpitFront = 0.025F;
+  // Its slivers welded within 3.6 mm, not 4. At the side below the armpit, where the arm's share rises by 0.025 a
+  // millimetre across the sleeve seam, a vertex 3.8 mm below the seam moved as one with the seam beside it, which so
+  // took 0.48 of the arm between 0.57 and 0.51 along the seam on either side: as the arms went up the seam turned over
+  // there, and its piping showed as a dark notch at the outline from the front and a dark point from the side. Welded
+  // within 3.2 mm, the seam folded over 27 pixels in the cheer. Its armpit is smoothed as much out to 2 cm in front of
+  // the side (the varsity 1.2 cm): so its seam folds over 15 pixels in the cheer, where the old weld folded it over
+  // 18 out to 2.5 cm. With the closer weld out to 2.5 cm it folds over 12, but the breton and flannel shirts under it
+  // show at its front in the hero pose over 5 pixels (of 4). Smoothed further back under the arm, it let the island
+  // shirt under it through.
+  shape.ArmpitFront = 0.02F;
+  shape.ArmpitWelded = 0.3F;
   shape.Add(cloth.Edge(top.Opening, kFacing) + cloth.Edge(top.Bottom, band) + cloth.Edge(top.Cuffs, band));
   shape.Add(Darker(Paired(Patch(cloth.Form(), pocket, {{0.096, 1.05}, 0.004F})), 0.8F));
   shape.Add(Darker(cloth.Seam(OnSleeve), 0.8F)).Along = OnSleeve;
