@@ -152,8 +152,17 @@ Shape Trucker(const Figure& figure) {
   // 18 out to 2.5 cm. With the closer weld out to 2.5 cm it folds over 12, but the breton and flannel shirts under it
   // show at its front in the hero pose over 5 pixels (of 4). Smoothed further back under the arm, it let the island
   // shirt under it through.
+  // Its cloth is not cut the same on both sides, nor are the slivers that its seams leave, and so neither is what the
+  // weld joins. Along the seam under the left armpit the arm's share rose from 0.57 to 0.64 within 4 mm, 1 cm behind
+  // the side, where the rounds end, and fell to 0.49 a centimetre in front of it: the seam turned over there as the
+  // arms went up, into a dark notch of its piping at the outline from the front, over 4 pixels (2 with the old weld),
+  // while under the right one it ran clean. Smoothed along the seam as well, and from 6 cm behind the side within
+  // 6 mm of it, as the varsity is, the share runs 0.56, 0.60, 0.56, 0.51 there, both ends of the seam are clean from
+  // the front and the side, and the seam folds in the cheer over 11 pixels from the front, not 15, and over 28 from
+  // the four sides, not 37 (the woman's 20, not 26).
   shape.ArmpitFront = 0.02F;
   shape.ArmpitWelded = 0.3F;
+  shape.ArmpitSeamBehind = 0.06F;
   shape.Add(cloth.Edge(top.Opening, kFacing) + cloth.Edge(top.Bottom, band) + cloth.Edge(top.Cuffs, band));
   shape.Add(Darker(Paired(Patch(cloth.Form(), pocket, {{0.096, 1.05}, 0.004F})), 0.8F));
   shape.Add(Darker(cloth.Seam(OnSleeve), 0.8F)).Along = OnSleeve;
