@@ -37,17 +37,24 @@ Task<std::vector<CoinProduct>> WalletService::GetCoinsCollectionAsync() {
 }
 
 Task<StoreTransactionResult> WalletService::TryAssetPurchaseAsync(StoreProduct storeProduct) {
+  const std::optional<QString> buyer = SignedInUser();
   const auto turn = co_await changeTurns_.Turn();
   try {
-    if (const auto user = SignedInUser()) co_await SettleFirst(*user);
+    if (buyer) co_await SettleFirst(*buyer);
   } catch (const std::exception& error) {
     const QString refusal = "A coin deposit is still to be settled: " + MessageOf(error);
     LogError("Store Transaction Failed: " + refusal);
     co_return {Client::Outcome::Refused, refusal};
   }
+  // The one who tapped signed out while it waited: the next user did not ask to buy it.
+  if (SignedInUser() != buyer) {
+    const QString refusal = "Another user signed in before it was bought";
+    LogError("Store Transaction Failed: " + refusal);
+    co_return {Client::Outcome::Refused, refusal};
+  }
   try {
     co_await storeApi_.StoreTransactionAsync(
-        Model::StoreInput{Model::StoreInput::OperationEnum::PurchaseAsset, storeProduct.Guid, SignedInUser()});
+        Model::StoreInput{Model::StoreInput::OperationEnum::PurchaseAsset, storeProduct.Guid, buyer});
     co_return {};
   } catch (const std::exception& error) {
     LogError("Store Transaction Failed: " + MessageOf(error));
@@ -56,12 +63,18 @@ Task<StoreTransactionResult> WalletService::TryAssetPurchaseAsync(StoreProduct s
 }
 
 Task<CoinPurchaseResult> WalletService::TryCoinPurchaseAsync(CoinProduct coinProduct) {
+  const int grants = Context().AccountService().AuthClient().GrantCount();
   QString buyer;
   try {
     buyer = co_await SignedInBuyer();
   } catch (const std::exception& error) {
     // Nothing is paid for that could not be credited to the one who paid.
     LogError("Coin Purchase Failed: the buyer is not known: " + MessageOf(error));
+    co_return {.Failed = true};
+  }
+  // The one who tapped signed out while it was asked who pays: the next user did not ask to buy it.
+  if (Context().AccountService().AuthClient().GrantCount() != grants) {
+    LogError("Coin Purchase Failed: another user signed in before it was paid for");
     co_return {.Failed = true};
   }
   if (!co_await inAppPurchaseAdapter_.TryPurchaseAsync(coinProduct.DefinitionId, buyer)) {

@@ -142,6 +142,7 @@ TEST_F(WalletServiceTest, APackThatWaitsItsTurnDoesNotGoToTheNextUser) {
   Forget(Wallet->GetBalanceAsync());
   ASSERT_TRUE(Cloud.WaitForRequests("GetWallet"));
   const auto purchase = Wallet->TryCoinPurchaseAsync(Pack);
+  ASSERT_TRUE(WaitUntil([&] { return QFile::exists(StoreFile()); })) << "it is paid for once it is on disk";
   Context().AccountService().SignOut();
   SignIn(Cloud.AddUser("grace@example.com"));
 
@@ -151,6 +152,23 @@ TEST_F(WalletServiceTest, APackThatWaitsItsTurnDoesNotGoToTheNextUser) {
   Restart(Ada);
   Context().EventBus().Fire(EventTypes::ScreenView, QString("PreloadAssetsScreen"));
   EXPECT_EQ(Balance(), 820);
+}
+
+// The one who tapped signs out, and another signs in, while the question of who pays is still open.
+TEST_F(WalletServiceTest, APackTappedByOneWhoHasSignedOutIsNotBoughtForTheNextUser) {
+  Cloud.Break("Identity.GetUser", {.What = Fault::Kind::Stall, .Times = 1});
+  const auto purchase = Wallet->TryCoinPurchaseAsync(Pack);
+  ASSERT_TRUE(Cloud.WaitForRequests("Identity.GetUser"));
+  Context().AccountService().SignOut();
+  const Account grace = Cloud.AddUser("grace@example.com");
+  SignIn(grace);
+
+  Cloud.Restore();
+  EXPECT_TRUE(Await(purchase).Failed);
+  EXPECT_FALSE(Question) << "the store asked the next user to pay";
+  EXPECT_FALSE(QFile::exists(StoreFile()));
+  EXPECT_EQ(Balance(), 500);
+  EXPECT_EQ(Cloud.Coins(grace.UserId), 500);
 }
 
 TEST_F(WalletServiceTest, APackBoughtBeforeTheBackendKnowsTheUserIsTheirsAlone) {
@@ -214,6 +232,32 @@ TEST_F(WalletServiceTest, NothingIsDepositedOrSoldWhileTheWalletCannotTell) {
   EXPECT_EQ(Balance(), 500 + 320 - 120);
   EXPECT_EQ(Cloud.Requests("DepositCoins").size(), 1);
   EXPECT_EQ(PacksWaiting(), 0) << "confirmed to the store";
+}
+
+// The one who tapped signs out, and another signs in, while an earlier deposit of theirs is settled before the sale.
+TEST_F(WalletServiceTest, AnItemTappedByOneWhoHasSignedOutIsNotBoughtForTheNextUser) {
+  Cloud.SetStore(R"([{"assetId": "cap", "price": 120, "availableInstanceCount": 5}])");
+  StoreProduct cap;
+  cap.Guid = "cap";
+  Cloud.Break("DepositCoins", {.What = Fault::Kind::CutAnswer, .Times = 1});
+  Cloud.Fail("GetWallet");
+  Cloud.Break("GetWallet",
+              {.Answer = {200, QString(R"({"userId": "%1", "coins": 500})").arg(Ada.UserId).toUtf8()}, .Times = 1});
+  ASSERT_TRUE(Await(Wallet->TryCoinPurchaseAsync(Pack)).Failed) << "a deposit left to settle";
+  Cloud.Restore("GetWallet");
+  Cloud.Break("GetWallet", {.What = Fault::Kind::Stall, .Times = 1});
+  const std::size_t reads = Cloud.Requests("GetWallet").size();
+  const auto sale = Wallet->TryAssetPurchaseAsync(cap);
+  ASSERT_TRUE(Cloud.WaitForRequests("GetWallet", reads + 1));
+  Context().AccountService().SignOut();
+  const Account grace = Cloud.AddUser("grace@example.com");
+  SignIn(grace);
+
+  Cloud.Restore();
+  EXPECT_EQ(Await(sale).Sale, Client::Outcome::Refused);
+  EXPECT_THAT(Cloud.Requests("StoreTransaction"), testing::IsEmpty());
+  EXPECT_EQ(Cloud.Coins(grace.UserId), 500);
+  EXPECT_EQ(Cloud.Coins(Ada.UserId), 820);
 }
 
 TEST_F(WalletServiceTest, DamagedFilesAreSetAside) {
