@@ -38,6 +38,21 @@ class WalletServiceTest : public SandboxTest {
   }
 
   int Balance() { return Await(Wallet->GetBalanceAsync()).ToInt(); }
+  /// A cap of 120 coins that the store sells.
+  StoreProduct Cap() {
+    Cloud.SetStore(R"([{"assetId": "cap", "price": 120, "availableInstanceCount": 5}])");
+    StoreProduct cap;
+    cap.Guid = "cap";
+    return cap;
+  }
+  /// Buys the pack, whose deposit's answer is lost, while the wallet cannot be read after the reading before it.
+  CoinPurchaseResult LeaveADepositUnsettled() {
+    Cloud.Break("DepositCoins", {.What = Fault::Kind::CutAnswer, .Times = 1});
+    Cloud.Fail("GetWallet");
+    Cloud.Break("GetWallet",
+                {.Answer = {200, QString(R"({"userId": "%1", "coins": 500})").arg(Ada.UserId).toUtf8()}, .Times = 1});
+    return Await(Wallet->TryCoinPurchaseAsync(Pack));
+  }
   static QString StoreFile() { return Platform::PersistentDataPath() + "/SimulatedStore.json"; }
   static std::size_t PacksWaiting() {
     return Json::FromFieldJson<std::vector<Platform::Purchasing::Purchase>>(
@@ -208,15 +223,8 @@ TEST_F(WalletServiceTest, ALostAnswerIsSettledByTheWallet) {
 // Until the wallet can tell whether a deposit was made, neither another deposit nor a sale moves its balance, also
 // after a restart.
 TEST_F(WalletServiceTest, NothingIsDepositedOrSoldWhileTheWalletCannotTell) {
-  Cloud.SetStore(R"([{"assetId": "cap", "price": 120, "availableInstanceCount": 5}])");
-  StoreProduct cap;
-  cap.Guid = "cap";
-  Cloud.Break("DepositCoins", {.What = Fault::Kind::CutAnswer, .Times = 1});
-  Cloud.Fail("GetWallet");
-  Cloud.Break("GetWallet",
-              {.Answer = {200, QString(R"({"userId": "%1", "coins": 500})").arg(Ada.UserId).toUtf8()}, .Times = 1});
-  const CoinPurchaseResult bought = Await(Wallet->TryCoinPurchaseAsync(Pack));
-  EXPECT_TRUE(bought.Failed);
+  const StoreProduct cap = Cap();
+  EXPECT_TRUE(LeaveADepositUnsettled().Failed);
   EXPECT_EQ(Await(Wallet->TryAssetPurchaseAsync(cap)).Sale, Client::Outcome::Refused);
 
   Restart(Ada);
@@ -236,14 +244,8 @@ TEST_F(WalletServiceTest, NothingIsDepositedOrSoldWhileTheWalletCannotTell) {
 
 // The one who tapped signs out, and another signs in, while an earlier deposit of theirs is settled before the sale.
 TEST_F(WalletServiceTest, AnItemTappedByOneWhoHasSignedOutIsNotBoughtForTheNextUser) {
-  Cloud.SetStore(R"([{"assetId": "cap", "price": 120, "availableInstanceCount": 5}])");
-  StoreProduct cap;
-  cap.Guid = "cap";
-  Cloud.Break("DepositCoins", {.What = Fault::Kind::CutAnswer, .Times = 1});
-  Cloud.Fail("GetWallet");
-  Cloud.Break("GetWallet",
-              {.Answer = {200, QString(R"({"userId": "%1", "coins": 500})").arg(Ada.UserId).toUtf8()}, .Times = 1});
-  ASSERT_TRUE(Await(Wallet->TryCoinPurchaseAsync(Pack)).Failed) << "a deposit left to settle";
+  const StoreProduct cap = Cap();
+  ASSERT_TRUE(LeaveADepositUnsettled().Failed);
   Cloud.Restore("GetWallet");
   Cloud.Break("GetWallet", {.What = Fault::Kind::Stall, .Times = 1});
   const std::size_t reads = Cloud.Requests("GetWallet").size();
