@@ -178,8 +178,9 @@ glm::vec2 MetresPerTexture(const Model& mesh, std::size_t first) {
 // A print is laid flat with as much texture to the metre everywhere on a piece. Across the shoulders, broad and
 // shallow, where the trunk's height runs out, it was laid out a line of it over centimetres of cloth: the flannel's
 // plaid smeared pale at the shoulder, the party dress's stars ran into streaks. Laid round the head's axis, the wizard
-// hat's stars were drawn out up its tip, which bends over. Laid round a thigh's girth, the leggings' stars were
-// squeezed into streaks at the ankles.
+// hat's stars were drawn out up its tip, which bends over; sheared over rather than bent, its cone was pressed together
+// on the inside of the bend, and its stars with it. Laid round a thigh's girth, the leggings' stars were squeezed into
+// streaks at the ankles.
 TEST(PackArt, PrintsKeepTheirSizeEverywhere) {
   const auto tops = [](const WearableInfo& info) { return info.Layer > 0 || info.Subcategory == "dress"; };
   const auto legs = [](const WearableInfo& info) { return info.Slot == "legs" && info.Subcategory != "skirt"; };
@@ -187,20 +188,18 @@ TEST(PackArt, PrintsKeepTheirSizeEverywhere) {
     const char* Where;
     std::function<bool(const WearableInfo&)> Wearing;
     std::function<bool(vec3)> Within;
-    bool Gathered = false;  ///< The cloth itself is pressed together there, and the print with it.
   } cases[] = {
       {"over the shoulders", tops,
        [](vec3 c) { return c.y > 1.1F && std::abs(c.x) > 0.08F && std::abs(c.x) < 0.145F; }},
-      // The inside of the bend is gathered up.
       {"up the tip", [](const WearableInfo& info) { return info.Id.starts_with("hat-0074-wizard"); },
-       [](vec3 c) { return c.y > 1.69F; }, true},
+       [](vec3 c) { return c.y > 1.69F; }},
       {"at the ankles", [](const WearableInfo& info) { return info.Id.starts_with("pants-0025-leggings"); },
        [](vec3 c) { return c.y < 0.25F; }},
       {"down the shins", legs, [](vec3 c) { return c.y > 0.2F && c.y < 0.5F; }},
   };
   for (const BodyType type : kBodyTypes) {
     for (const WearableInfo& info : ListWearables()) {
-      for (const auto& [where, wearing, within, gathered] : cases) {
+      for (const auto& [where, wearing, within] : cases) {
         if (!wearing(info)) continue;
         for (const Part& part : BuildWearable(info.Id, type).Parts) {
           if (part.Texture.isNull()) continue;
@@ -224,7 +223,7 @@ TEST(PackArt, PrintsKeepTheirSizeEverywhere) {
           const std::string which = info.Id + " on the " + LabelOf(type) + ", " + part.Name + ", " + where + ": ";
           EXPECT_LT(static_cast<float>(drawnOut), most)
               << which << drawnOut << " of " << there.size() << " triangles drawn out";
-          EXPECT_LT(static_cast<float>(gathered ? 0 : squeezed), most)
+          EXPECT_LT(static_cast<float>(squeezed), most)
               << which << squeezed << " of " << there.size() << " triangles squeezed";
         }
       }
