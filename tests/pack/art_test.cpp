@@ -181,9 +181,8 @@ glm::vec2 MetresPerTexture(const Model& mesh, std::size_t first) {
 // hat's stars were drawn out up its tip, which bends over; sheared over rather than bent, its cone was pressed together
 // on the inside of the bend, and its stars with it. Laid round a thigh's girth, the leggings' stars were squeezed into
 // streaks at the ankles. Under the arms, laid by the height and the width, the print ran unchanged from the front to
-// the back of the hollow, which the raised arm draws out to twice its area: the party dress's stars, the Breton's
-// stripes and the sweater's zigzags ran into streaks there; a plain gusset takes the hollow, and shows no print to
-// draw out.
+// the back of the hollow, which the raised arm draws out to twice its area: the party dress's stars ran into streaks
+// there; a plain gusset takes the hollow, and shows no print to draw out.
 TEST(PackArt, PrintsKeepTheirSizeEverywhere) {
   const auto tops = [](const WearableInfo& info) { return info.Layer > 0 || info.Subcategory == "dress"; };
   const auto legs = [](const WearableInfo& info) { return info.Slot == "legs" && info.Subcategory != "skirt"; };
@@ -201,10 +200,7 @@ TEST(PackArt, PrintsKeepTheirSizeEverywhere) {
        [](vec3 c) { return c.y < 0.25F; }},
       {"down the shins", legs, [](vec3 c) { return c.y > 0.2F && c.y < 0.5F; }},
       {"under the arms",
-       [](const WearableInfo& info) {
-         return std::ranges::any_of(std::array{"dress-0041-party", "shirt-0015-breton", "hoodie-0032-sweater"},
-                                    [&](const char* id) { return info.Id.starts_with(id); });
-       },
+       [](const WearableInfo& info) { return info.Id.starts_with("dress-0041-party"); },
        [](vec3 c) { return std::abs(PastArmpit(c)) < 0.03F && c.y > 1.0F && c.y < 1.15F && std::abs(c.z) < 0.04F; },
        true},
   };

@@ -293,7 +293,7 @@ Mesh Unwrap(const Mesh& mesh, Rig rig, float gusset) {
   Compact(printed);
   // All of one colour, it needs no seam inside it, and its vertices at one place are made one: deformation smooths a
   // vertex with those that it shares triangles with, and across a seam the two sides drift apart; with the seams of the
-  // sleeve and the side left in it, the sweater showed through the jackets over it far more as the arms moved.
+  // sleeve and the side left in it, a top under a jacket showed through it far more as the arms moved.
   std::map<std::array<float, 3>, std::uint32_t> places;
   std::vector<std::uint32_t> moved(plain.Vertices.size());
   Mesh gussets;

@@ -87,7 +87,6 @@ Shape ZipHoodie(const Figure& figure) {
 Shape Sweater(const Figure& figure) {
   const Top top(figure, {.Layer = 2, .Sleeve = kWrist, .Hem = 0.785F, .Neck = 1.2F, .Gathered = true});
   Shape shape = Begun(top);
-  shape.Pieces.front().Gusset = 0.02F;
   shape.Add(Ribbing(top) + top.Body.Edge(top.Neckline, {.Width = 0.022F, .Lift = 0.005F, .Ribbed = true}), Paint::Trim);
   return shape;
 }

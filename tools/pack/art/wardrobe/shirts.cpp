@@ -24,7 +24,6 @@ Shape Tee(const Figure& figure, const Outline& print) {
 Shape LongSleeve(const Figure& figure) {
   const Top top(figure, {.Sleeve = 0.385F, .Neck = 1.17F});
   Shape shape = Hemmed(top);
-  shape.Pieces.front().Gusset = 0.025F;
   shape.Add(top.Body.Edge(top.Neckline, kNeckBand) + top.Body.Edge(top.Cuffs, {.Width = 0.022F}), Paint::Trim);
   return shape;
 }
