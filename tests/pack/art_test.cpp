@@ -199,8 +199,7 @@ TEST(PackArt, PrintsKeepTheirSizeEverywhere) {
       {"at the ankles", [](const WearableInfo& info) { return info.Id.starts_with("pants-0025-leggings"); },
        [](vec3 c) { return c.y < 0.25F; }},
       {"down the shins", legs, [](vec3 c) { return c.y > 0.2F && c.y < 0.5F; }},
-      {"under the arms",
-       [](const WearableInfo& info) { return info.Id.starts_with("dress-0041-party"); },
+      {"under the arms", [](const WearableInfo& info) { return info.Id.starts_with("dress-0041-party"); },
        [](vec3 c) { return std::abs(PastArmpit(c)) < 0.03F && c.y > 1.0F && c.y < 1.15F && std::abs(c.z) < 0.04F; },
        true},
   };
