@@ -178,8 +178,11 @@ glm::vec2 MetresPerTexture(const Model& mesh, std::size_t first) {
 // A print is laid flat with as much texture to the metre everywhere on a piece. Across the shoulders, broad and
 // shallow, where the trunk's height runs out, it was laid out a line of it over centimetres of cloth: the flannel's
 // plaid smeared pale at the shoulder, the party dress's stars ran into streaks. Laid round the head's axis, the wizard
-// hat's stars were drawn out up its tip, which bends over. Laid round a thigh's girth, the leggings' stars were
-// squeezed into streaks at the ankles.
+// hat's stars were drawn out up its tip, which bends over; sheared over rather than bent, its cone was pressed together
+// on the inside of the bend, and its stars with it. Laid round a thigh's girth, the leggings' stars were squeezed into
+// streaks at the ankles. Under the arms, laid by the height and the width, the print ran unchanged from the front to
+// the back of the hollow, which the raised arm draws out to twice its area: the party dress's stars ran into streaks
+// there; a plain gusset takes the hollow, and shows no print to draw out.
 TEST(PackArt, PrintsKeepTheirSizeEverywhere) {
   const auto tops = [](const WearableInfo& info) { return info.Layer > 0 || info.Subcategory == "dress"; };
   const auto legs = [](const WearableInfo& info) { return info.Slot == "legs" && info.Subcategory != "skirt"; };
@@ -187,45 +190,56 @@ TEST(PackArt, PrintsKeepTheirSizeEverywhere) {
     const char* Where;
     std::function<bool(const WearableInfo&)> Wearing;
     std::function<bool(vec3)> Within;
-    bool Gathered = false;  ///< The cloth itself is pressed together there, and the print with it.
+    bool Posed = false;  ///< Judged in the poses that stretch tops the most too.
   } cases[] = {
       {"over the shoulders", tops,
        [](vec3 c) { return c.y > 1.1F && std::abs(c.x) > 0.08F && std::abs(c.x) < 0.145F; }},
-      // The inside of the bend is gathered up.
       {"up the tip", [](const WearableInfo& info) { return info.Id.starts_with("hat-0074-wizard"); },
-       [](vec3 c) { return c.y > 1.69F; }, true},
+       [](vec3 c) { return c.y > 1.69F; }},
       {"at the ankles", [](const WearableInfo& info) { return info.Id.starts_with("pants-0025-leggings"); },
        [](vec3 c) { return c.y < 0.25F; }},
       {"down the shins", legs, [](vec3 c) { return c.y > 0.2F && c.y < 0.5F; }},
+      {"under the arms", [](const WearableInfo& info) { return info.Id.starts_with("dress-0041-party"); },
+       [](vec3 c) { return std::abs(PastArmpit(c)) < 0.03F && c.y > 1.0F && c.y < 1.15F && std::abs(c.z) < 0.04F; },
+       true},
   };
   for (const BodyType type : kBodyTypes) {
+    std::vector<std::optional<std::array<glm::mat4, kBoneCount>>> poses = {std::nullopt};
+    for (const Frame& frame : StretchingFrames(type)) poses.emplace_back(Skinning(frame.Pose));
     for (const WearableInfo& info : ListWearables()) {
-      for (const auto& [where, wearing, within, gathered] : cases) {
+      for (const auto& [where, wearing, within, posed] : cases) {
         if (!wearing(info)) continue;
         for (const Part& part : BuildWearable(info.Id, type).Parts) {
           if (part.Texture.isNull()) continue;
-          const Model& mesh = part.Mesh;
           std::vector<float> scales;
-          std::vector<glm::vec2> there;
-          for (std::size_t first = 0; first < mesh.Indices.size(); first += 3) {
-            const vec3 centre = (mesh.Positions[mesh.Indices[first]] + mesh.Positions[mesh.Indices[first + 1]] +
-                                 mesh.Positions[mesh.Indices[first + 2]]) /
-                                3.0F;
-            const glm::vec2 scale = MetresPerTexture(mesh, first);
-            scales.push_back(scale.x);
-            if (within(centre)) there.push_back(scale);
-          }
-          if (there.empty()) continue;
+          for (std::size_t first = 0; first < part.Mesh.Indices.size(); first += 3)
+            scales.push_back(MetresPerTexture(part.Mesh, first).x);
           std::ranges::nth_element(scales, scales.begin() + std::ssize(scales) / 2);
           const float usual = scales[scales.size() / 2];
-          const auto drawnOut = std::ranges::count_if(there, [&](glm::vec2 scale) { return scale.x > 2.5F * usual; });
-          const auto squeezed = std::ranges::count_if(there, [&](glm::vec2 scale) { return scale.y < usual / 2; });
-          const auto most = 0.2F * static_cast<float>(there.size());
-          const std::string which = info.Id + " on the " + LabelOf(type) + ", " + part.Name + ", " + where + ": ";
-          EXPECT_LT(static_cast<float>(drawnOut), most)
-              << which << drawnOut << " of " << there.size() << " triangles drawn out";
-          EXPECT_LT(static_cast<float>(gathered ? 0 : squeezed), most)
-              << which << squeezed << " of " << there.size() << " triangles squeezed";
+          for (const auto& pose : poses) {
+            if (pose && !posed) continue;
+            Model mesh = part.Mesh;
+            for (std::size_t i = 0; pose && i < mesh.Positions.size(); ++i)
+              mesh.Positions[i] = MoveOf(mesh.Joints[i], mesh.Weights[i], *pose) * glm::vec4(mesh.Positions[i], 1);
+            std::vector<glm::vec2> there;
+            for (std::size_t first = 0; first < mesh.Indices.size(); first += 3) {
+              const auto at = [&](std::size_t k) { return mesh.Indices[first + k]; };
+              const vec3 rest = part.Mesh.Positions[at(0)] + part.Mesh.Positions[at(1)] + part.Mesh.Positions[at(2)];
+              if (!within(rest / 3.0F)) continue;
+              const bool plain = mesh.Uvs[at(0)] == mesh.Uvs[at(1)] && mesh.Uvs[at(0)] == mesh.Uvs[at(2)];
+              there.push_back(plain ? glm::vec2(usual) : MetresPerTexture(mesh, first));
+            }
+            if (there.empty()) continue;
+            const auto drawnOut = std::ranges::count_if(there, [&](glm::vec2 scale) { return scale.x > 2.5F * usual; });
+            const auto squeezed = std::ranges::count_if(there, [&](glm::vec2 scale) { return scale.y < usual / 2; });
+            const auto most = 0.2F * static_cast<float>(there.size());
+            const std::string which =
+                info.Id + " on the " + LabelOf(type) + ", " + part.Name + ", " + where + (pose ? ", posed" : "") + ": ";
+            EXPECT_LT(static_cast<float>(drawnOut), most)
+                << which << drawnOut << " of " << there.size() << " triangles drawn out";
+            EXPECT_LT(static_cast<float>(squeezed), most)
+                << which << squeezed << " of " << there.size() << " triangles squeezed";
+          }
         }
       }
     }

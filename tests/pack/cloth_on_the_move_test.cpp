@@ -515,6 +515,81 @@ TEST_P(ClothOnTheMove, ADressHidesTheUnderwearStandingStill) {
   }
 }
 
+/// Pixels 1 mm a side over the shoulders and the raised arms, fine enough for the thin inside of a cuff.
+constexpr float kFinePixel = 0.001F;
+constexpr glm::vec2 kShoulders = {-0.95F, 0.85F};
+constexpr int kShouldersWide = 1900;
+constexpr int kShouldersHigh = 1000;
+/// The most pixels, 1 mm a side, of the dark inside of a puffed sleeve's band that may show at one moment from one
+/// side. Measured when the check was added, where the band stood 6 to 7 mm off the arm and its lining was as dark as a
+/// loose sleeve's: thin grey traces between band and arm from the side, 52 to 79 pixels with the arms down, 208 to 321
+/// with the hands on the hips and up to 398 with the arms up; 26 at most once it fitted closer and its inside was its
+/// own cloth in the shade.
+constexpr int kMostCuffInsideShowing = 40;
+
+/// Whether a triangle of a garment lies on its sleeves at rest and is drawn grey, darker than the cuff's band: its
+/// lining, where the trim is white.
+bool GreyOnASleeve(const PosedPiece& piece, std::size_t triangle) {
+  float shade = 0;
+  for (int k = 0; k < 3; ++k) {
+    const std::uint32_t v = piece.Triangles[triangle * 3 + k];
+    const glm::vec4 colour = piece.Rest.Colors[v];
+    const glm::vec3 at = piece.Rest.Vertices[v];
+    const bool grey = std::abs(colour.r - colour.g) < 0.02F && std::abs(colour.g - colour.b) < 0.02F;
+    if (!grey || at.y < 1.0F || std::abs(at.x) < 0.12F) return false;
+    shade += colour.g / 3;
+  }
+  return shade < 0.6F;
+}
+
+/// A puffed sleeve is gathered into a band that fits the arm: from no side, at no judged moment, does its inside show
+/// grey between band and arm. Judged in the colourways with a white trim, on which nothing else of the sleeve is grey.
+TEST_P(ClothOnTheMove, APuffedSleevesBandShowsNoGreyOfItsInside) {
+  const QString label = LabelOf(GetParam());
+  const QString pictures = qEnvironmentVariable("KIVOS_CLOTH_PICTURES");
+  std::ostringstream faults;
+  for (const QString outfit : {"shirt-0017-crop_skin0001", "dress-0041-party_skin0001"}) {
+    Dress(label, {outfit});
+    ASSERT_TRUE(Actor().IsWearingAsset(outfit)) << outfit.toStdString();
+    std::vector<PosedPiece> pieces = GatherJudged(Actor());
+    const auto garment = static_cast<int>(std::ranges::find(pieces, outfit, &PosedPiece::Name) - pieces.begin());
+    ASSERT_LT(garment, std::ssize(pieces)) << outfit.toStdString();
+    for (const Moment& moment : JudgedMoments(GetParam())) {
+      Pose(moment);
+      PoseAll(pieces, *Actor().Renderer());
+      for (const auto& [degrees, view] : kViews) {
+        DepthBuffer drawn(kShouldersWide, kShouldersHigh);
+        for (int p = 0; p < std::ssize(pieces); ++p) {
+          const std::vector<glm::vec3> at = Projected(pieces[p].Posed, degrees, kShoulders, kFinePixel);
+          drawn.Draw(p, at, pieces[p].Triangles, p > 0, [&](std::size_t t) { return !pieces[p].Hidden[t]; });
+        }
+        QImage picture(kShouldersWide, kShouldersHigh, QImage::Format_RGB32);
+        picture.fill(0xffffff);
+        int showing = 0;
+        for (std::size_t i = 0; i < drawn.Samples().size(); ++i) {
+          const Sample& front = drawn.Samples()[i];
+          QRgb colour = front.Piece < 0 ? 0xffffff : front.Piece == 0 ? 0xb0a8a0 : 0xd8e0c8;
+          if (front.Piece == garment && GreyOnASleeve(pieces[garment], front.Triangle)) {
+            ++showing;
+            colour = 0xe01010;
+          }
+          picture.setPixel(static_cast<int>(i % kShouldersWide),
+                           kShouldersHigh - 1 - static_cast<int>(i / kShouldersWide), colour);
+        }
+        if (showing <= kMostCuffInsideShowing) continue;
+        faults << outfit.toStdString() << " on the " << label.toStdString() << " body, " << moment.Clip.toStdString()
+               << ' ' << moment.Time << " s, from the " << view << ": " << showing << '\n';
+        if (!pictures.isEmpty()) {
+          picture.save(QString("%1/cuff-%2-%3-%4-%5.png").arg(pictures, outfit, label, moment.Clip, view));
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(faults.str().empty()) << "Pixels, 1 mm a side, of the grey inside of a puffed sleeve, at most "
+                                    << kMostCuffInsideShowing << ":\n"
+                                    << faults.str();
+}
+
 INSTANTIATE_TEST_SUITE_P(Bodies, ClothOnTheMove, testing::ValuesIn(kBodyTypes),
                          [](const auto& info) { return std::string(LabelOf(info.param)); });
 

@@ -28,6 +28,7 @@ PosedPiece Merge(QString name, const std::vector<Engine::SlotData>& worn, const 
     for (std::size_t i = 0; i < part.Vertices.size(); ++i) {
       mesh.Vertices.push_back(part.Vertices[i]);
       mesh.Normals.push_back(part.Normals.empty() ? glm::vec3(0) : part.Normals[i]);
+      mesh.Colors.push_back(part.Colors.empty() ? glm::vec4(1) : part.Colors[i]);
       glm::u16vec4 joints;
       for (int k = 0; k < 4; ++k) {
         const QString& bone = part.BoneNames.at(part.BoneIndices[i][k]);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <map>
 #include <random>
 #include <ranges>
 
@@ -13,6 +14,9 @@ namespace {
 constexpr int kPixels = 512;
 constexpr int kMillimetres = 900;
 constexpr float kMetres = kMillimetres / 1000.0F;
+/// The plain corner of the cloth, in pixels, and the point of the texture at its middle.
+constexpr int kPlainPixels = 8;
+constexpr vec2 kPlain = {1 - kPlainPixels / 2.0F / kPixels, kPlainPixels / 2.0F / kPixels};
 
 /// Paints cloth, in millimetres.
 class Loom {
@@ -206,12 +210,37 @@ Mesh Flatten(const Mesh& mesh, float radius, const Warp& place, bool capped = fa
   return front;
 }
 
+/// A point as the plane that runs down and out from the armpit (`PastArmpit`) sees it, on the left: across it towards
+/// the arm, along it upwards, and forwards.
+vec3 AtArmpit(vec3 p) {
+  const vec3 q = vec3(std::abs(p.x) - 0.14F, p.y - 1.075F, p.z);
+  return {q.x * 0.924F + q.y * 0.383F, q.y * 0.924F - q.x * 0.383F, q.z};
+}
+
+/// The hollow of the armpit on a top: where the seam of its sleeve runs lowest under the arm.
+vec3 Hollow(const Mesh& mesh) {
+  vec3 hollow(0, -0.01F, 0);
+  for (const Vertex& vertex : mesh.Vertices) {
+    const vec3 at = AtArmpit(vertex.Position);
+    if (std::abs(at.x) < 0.004F && std::abs(at.z) < 0.03F && at.y < hollow.y) hollow = at;
+  }
+  return hollow;
+}
+
+/// How far a point lies from that hollow: across the sleeve's seam, from the flank to the arm, in full; round the body
+/// for two fifths, since a gusset reaches further to the front and the back; up the seam for half.
+float FromHollow(vec3 p, vec3 hollow) {
+  const vec3 at = AtArmpit(p) - hollow;
+  return std::hypot(at.x, at.y / 2, at.z * 0.4F);
+}
+
 }  // namespace
 
 QImage Draw(Pattern pattern, std::uint32_t ground, std::uint32_t first, std::uint32_t second) {
   QImage image(kPixels, kPixels, QImage::Format_RGB32);
   image.fill(QColor(ground));
   Loom(image, QColor(first), QColor(second)).Weave(pattern);
+  QPainter(&image).fillRect(kPixels - kPlainPixels, 0, kPlainPixels, kPlainPixels, QColor(ground));
   return image;
 }
 
@@ -228,7 +257,7 @@ Mesh LaidAsCone(const Mesh& mesh, vec3 tip) {
   return front;
 }
 
-Mesh Unwrap(const Mesh& mesh, Rig rig) {
+Mesh Unwrap(const Mesh& mesh, Rig rig, float gusset) {
   const auto [lowest, highest] = std::ranges::minmax(mesh.Vertices, {}, [](const Vertex& v) { return v.Position.y; });
   if (rig == Rig::Head || rig == Rig::Hair) {
     return Flatten(mesh, 0.18F, [](vec3 p) { return vec3(p.x, 1.9F - p.y, p.z); });
@@ -243,10 +272,42 @@ Mesh Unwrap(const Mesh& mesh, Rig rig) {
   const auto trunk = [](vec3 p) { return vec3(p.x * 0.8F, 1.27F - p.y, p.z + 0.005F); };
   if (!FollowsTheSkin(rig)) return Flatten(mesh, rig == Rig::Skirt ? 0.19F : 0.135F, trunk);
   const auto [body, sleeves] = Split(mesh, [](vec3 p) { return std::min(PastArmpit(p), std::abs(p.x) - 0.145F); });
-  return Flatten(body, 0.135F, trunk, true) + Flatten(sleeves, 0.06F, [](vec3 p) {
-           const vec3 arm = ToArm(p);
-           return vec3(arm.y, arm.x + 0.15F, arm.z);
-         });
+  Mesh laid = Flatten(body, 0.135F, trunk, true) + Flatten(sleeves, 0.06F, [](vec3 p) {
+                const vec3 arm = ToArm(p);
+                return vec3(arm.y, arm.x + 0.15F, arm.z);
+              });
+  if (gusset <= 0) return laid;
+  // Under the raised arm the hollow's cloth is drawn out to twice its area, and at rest, laid by the height and the
+  // width, a print ran there unchanged from the front to the back: small motifs ran into streaks. A plain gusset takes
+  // the hollow, as it would in a garment sewn for raised arms. It is made of whole triangles: cut along its edge, the
+  // cloth was left with slivers there, which crumpled as the arms moved.
+  const vec3 hollow = Hollow(mesh);
+  Mesh plain{.Vertices = laid.Vertices};
+  Mesh printed{.Vertices = laid.Vertices};
+  for (const Triangle& triangle : laid.Triangles) {
+    const vec3 middle = (laid.Vertices[triangle[0]].Position + laid.Vertices[triangle[1]].Position +
+                         laid.Vertices[triangle[2]].Position) /
+                        3.0F;
+    (FromHollow(middle, hollow) < gusset ? plain : printed).Triangles.push_back(triangle);
+  }
+  Compact(printed);
+  // All of one colour, it needs no seam inside it, and its vertices at one place are made one: deformation smooths a
+  // vertex with those that it shares triangles with, and across a seam the two sides drift apart; with the seams of the
+  // sleeve and the side left in it, a top under a jacket showed through it far more as the arms moved.
+  std::map<std::array<float, 3>, std::uint32_t> places;
+  std::vector<std::uint32_t> moved(plain.Vertices.size());
+  Mesh gussets;
+  for (std::size_t i = 0; i < plain.Vertices.size(); ++i) {
+    const vec3 p = plain.Vertices[i].Position;
+    const auto [found, added] = places.try_emplace({p.x, p.y, p.z}, gussets.Vertices.size());
+    if (added) gussets.Vertices.push_back(plain.Vertices[i]);
+    moved[i] = found->second;
+  }
+  for (const Triangle& triangle : plain.Triangles)
+    gussets.Triangles.push_back({moved[triangle[0]], moved[triangle[1]], moved[triangle[2]]});
+  Compact(gussets);
+  for (Vertex& vertex : gussets.Vertices) vertex.Uv = kPlain;
+  return printed + gussets;
 }
 
 }  // namespace Kivos::Pack

@@ -391,7 +391,7 @@ void Append(Model& model, const Piece& piece, vec3 paint, const std::vector<Bind
 }
 
 Piece Unwrapped(Piece piece) {
-  const Mesh cut = Unwrap(piece.Geometry, piece.Follows);
+  const Mesh cut = Unwrap(piece.Geometry, piece.Follows, piece.Gusset);
   // The seams add vertices; each takes its offsets from the nearest that was there before.
   std::vector<std::size_t> sources;
   for (std::size_t i = 0; !piece.Variants.empty() && i < cut.Vertices.size(); ++i) {

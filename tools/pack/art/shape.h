@@ -28,6 +28,8 @@ struct Piece {
   std::map<std::string, Mesh> Variants;
   /// Its print was laid on it as it was made, and is kept.
   bool Laid = false;
+  /// Where set, how far the plain gusset under each arm of a printed top reaches from the armpit's hollow (`Unwrap`).
+  float Gusset = 0;
   /// Cut from the same cloth as the first piece of its shape, and added right after it: the two are weighed as one
   /// sheet, smoothed across the seam where they meet, and what follows lies on both.
   bool Joined = false;

@@ -41,7 +41,7 @@ Mesh Cloth::Edge(const Field& cut, const Hem& hem) const {
 Mesh Cloth::EdgeAlong(const Path& border, const Hem& hem) const {
   const float roll = std::min(0.0012F + hem.Lift * 0.6F, hem.Width * 0.4F);
   // The cross-section as (distance in from the edge, height, tint), from the lining over the roll to the seam.
-  const std::vector<vec3> section = {{0.004F, -0.004F, 0.3F},
+  const std::vector<vec3> section = {{0.004F, -0.004F, hem.Lining},
                                      {-roll, hem.Lift * 0.25F - 0.0008F, 0.88F},
                                      {roll * 0.3F, hem.Lift, 1},
                                      {hem.Width - roll, hem.Lift, 1},
@@ -56,7 +56,8 @@ Mesh Cloth::EdgeAlong(const Path& border, const Hem& hem) const {
     const auto row = std::lround(v * rows) + first;
     const vec3 inwards = glm::normalize(glm::cross(NormalOf(form_, border[i]), TangentAt(border, i)));
     if (row < 0)
-      return Vertex{.Position = Project(Grown(skin, -0.002F), border[i] + inwards * 0.012F), .Tint = vec3(0.12F)};
+      return Vertex{.Position = Project(Grown(skin, -0.002F), border[i] + inwards * 0.012F),
+                    .Tint = vec3(0.4F * hem.Lining)};
     const vec3 step = section[row];
     const vec3 p = Project(form_, Project(form_, border[i] + inwards * (step.x / 2)) + inwards * (step.x / 2));
     const float rib = hem.Ribbed && i % 2 == 1 ? 0.8F : 1;

@@ -12,6 +12,7 @@ struct Hem {
   float Width = 0.014F;
   float Lift = 0.0018F;  ///< How far it stands off the cloth.
   bool Ribbed = false;
+  float Lining = 0.3F;  ///< How light its lining is where it turns under, darkening to two fifths of that at the skin.
 };
 
 /// A piece of cloth: the surface of a form, a solid somewhat larger than the body, trimmed by cuts.

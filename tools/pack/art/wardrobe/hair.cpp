@@ -122,21 +122,20 @@ Mesh Bun(vec3 centre, float radius) {
   return Placed(mesh, centre, centre - kSkullCentre);
 }
 
-/// Round curls on the scalp above `lowest`, the angle of their edge by angle round the head.
-Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeight) {
+/// Round curls on the scalp above `lowest`, the angle of their edge by angle round the head. `face` is how far round
+/// from the front, in degrees, they end in a smooth line, and how far round that line has sunk out of their way.
+Mesh Curls(const Curve& lowest, int count, float radius, const Curve& liftByHeight, vec2 face = {90, 140}) {
   // Ended curl by curl, the edge ran in steps over the face. There the curls go on a little below it, and the hair
-  // thins to nothing at it instead, as much thicker a degree above it as this, so that it ends in a smooth line. Behind
-  // the ears that line sinks out of their way, and they hang over the edge as they fall.
+  // thins to nothing at it instead, as much thicker a degree above it as this, so that it ends in a smooth line. Beyond
+  // it that line sinks out of their way, and they hang over the edge as they fall.
   constexpr float kBelow = 6;
   constexpr float kThickening = 0.012F;
   constexpr float kSunkBehind = 30;
-  constexpr vec2 kFace = {90, 140};  // Where the line starts sinking behind the ears, and where it has sunk.
-  const auto overFace = [&](float around) { return Ramp(kFace.y, kFace.x, std::abs(around)); };
+  const auto overFace = [&](float around) { return Ramp(face.y, face.x, std::abs(around)); };
   // The steepest that the thinning rises, up the head and round it, in metres a metre (a ramp rises at most half as
   // steeply again as a straight line): a field that rose faster than its distance would lose thin parts.
-  const float steepest =
-      std::hypot(1.0F, kThickening / glm::radians(kSkullRadii.y),
-                 kThickening * kSunkBehind * 1.5F / (kFace.y - kFace.x) / glm::radians(kSkullRadii.x));
+  const float steepest = std::hypot(1.0F, kThickening / glm::radians(kSkullRadii.y),
+                                    kThickening * kSunkBehind * 1.5F / (face.y - face.x) / glm::radians(kSkullRadii.x));
   std::vector<glm::vec4> curls;
   for (int i = 0; i < count; ++i) {
     const float up = glm::degrees(std::asin(1 - 2 * (static_cast<float>(i) + 0.5F) / static_cast<float>(count)));
@@ -307,8 +306,9 @@ Shape Braids(const Figure& /*figure*/) {
 }
 
 Shape Afro(const Figure& /*figure*/) {
-  return HairOf(
-      Curls({{0, 35}, {45, 28}, {75, 4}, {100, 2}, {125, -26}, {180, -36}}, 170, 0.042F, {{0, 0.018}, {26, 0.062}}));
+  // Its curls come down to the temples, where, thinned as over the forehead, they ran smooth down to the ears.
+  return HairOf(Curls({{0, 35}, {45, 28}, {75, 4}, {100, 2}, {125, -26}, {180, -36}}, 170, 0.042F,
+                      {{0, 0.018}, {26, 0.062}}, {35, 65}));
 }
 
 Shape CurlyTop(const Figure& /*figure*/) {

@@ -101,18 +101,40 @@ Shape SunHat(const Figure& /*figure*/) {
 constexpr std::uint32_t kWizardBlue = 0x43359E;
 
 Shape WizardHat(const Figure& /*figure*/) {
-  const Warp droop = [](vec3 p) {
-    const float bent = std::pow(std::max(p.y - 0.11F, 0.0F) / 0.19F, 2.0F);
-    return p + bent * vec3(0.1, -0.045, -0.02);
+  constexpr float kFrom = 0.1F;  // The height up the cone where it starts to bend over,
+  constexpr float kTip = 0.3F;   // the height of its tip,
+  constexpr float kBent = 1.4F;  // and how far over the tip turns, in radians.
+  const vec3 over = glm::normalize(vec3(1, 0, -0.2F));
+  // The cone's axis turns from the upright faster and faster up it, most where the cone is narrowest.
+  const auto turned = [&](float y) {
+    return kBent * std::pow(std::clamp((y - kFrom) / (kTip - kFrom), 0.0F, 1.0F), 2.0F);
+  };
+  // Each ring keeps its place along the axis so bent, and turns with it: on the inside of the bend the cloth is pressed
+  // together only by the ring's radius against the bend's. Sheared over instead, a tenth of the cloth up the tip was
+  // pressed to a third of its length or less, and its stars with it.
+  const Warp droop = [&](vec3 p) {
+    constexpr int kSteps = 24;
+    constexpr float kStep = (kTip - kFrom) / kSteps;
+    vec2 axis(0, std::min(p.y, kFrom));  // Across and up.
+    for (int i = 0; i < kSteps && kFrom + static_cast<float>(i) * kStep < p.y; ++i) {
+      const float bottom = kFrom + static_cast<float>(i) * kStep;
+      const float top = std::min(bottom + kStep, p.y);
+      const float angle = turned((bottom + top) / 2);
+      axis += (top - bottom) * vec2(std::sin(angle), std::cos(angle));
+    }
+    const float angle = turned(p.y);
+    const float across = glm::dot(p, over);
+    const vec3 aside = p - across * over - vec3(0, p.y, 0);
+    return axis.x * over + vec3(0, axis.y, 0) + across * (std::cos(angle) * over - vec3(0, std::sin(angle), 0)) + aside;
   };
   // Laid flat before it is bent over: laid out as it is worn, the print was drawn out up the bent tip.
   const Mesh cone =
-      LaidAsCone(Turned({{0.177, 0}, {0.155, 0.07}, {0.108, 0.145}, {0.05, 0.225}, {0, 0.3}}, 16), {0, 0.3, 0});
+      LaidAsCone(Turned({{0.177, 0}, {0.155, 0.07}, {0.108, 0.145}, {0.05, 0.225}, {0, kTip}}, 32), {0, kTip, 0});
   Shape shape{Rig::Head};
   shape.Add(Worn(Warped(cone, droop))).Laid = true;
   // A print is wrapped round the head, and would be smeared across anything level.
   shape.Add(Worn(Turned({{0.265, 0}, {0.22, -0.004}, {0.16, 0.002}}, 3)), kWizardBlue);
-  shape.Add(Worn(Rim(0.265F, -0.001F, 0.005F) + Ribbon(0.181F) + Bead(droop({0, 0.3, 0}), vec3(0.016F))), Paint::Trim);
+  shape.Add(Worn(Rim(0.265F, -0.001F, 0.005F) + Ribbon(0.181F) + Bead(droop({0, kTip, 0}), vec3(0.016F))), Paint::Trim);
   return shape;
 }
 

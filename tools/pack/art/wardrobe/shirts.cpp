@@ -47,9 +47,8 @@ Shape CropTop(const Figure& figure) {
   const Hem band = {.Width = 0.011F, .Lift = 0.0025F};
   Shape shape{.Covers = top.Covers()};
   shape.Add(top.Body.Fabric());
-  shape.Add(
-      top.Body.Edge(top.Neckline, band) + top.Body.Edge(top.Cuffs, band) + top.Body.Edge(top.Bottom, {.Width = 0.022F}),
-      Paint::Trim);
+  shape.Add(top.Body.Edge(top.Neckline, band) + top.CuffEdge(band) + top.Body.Edge(top.Bottom, {.Width = 0.022F}),
+            Paint::Trim);
   return shape;
 }
 

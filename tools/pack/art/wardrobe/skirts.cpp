@@ -97,8 +97,8 @@ auto Dress(TopCut bodice, SkirtCut cut) {
     const Hem binding = {.Width = 0.011F, .Lift = 0.003F};
     Shape shape{.Follows = Rig::Dress};
     shape.Covers = [bodice = top.Covers(), below = skirt.Covers()](vec3 p) { return std::min(bodice(p), below(p)); };
-    shape.Add(top.Body.Fabric());
-    shape.Add(top.Body.Edge(top.Neckline, binding) + top.Body.Edge(top.Cuffs, binding), Paint::Trim);
+    shape.Add(top.Body.Fabric()).Gusset = bodice.Sleeve > 0 ? 0.035F : 0;
+    shape.Add(top.Body.Edge(top.Neckline, binding) + top.CuffEdge(binding), Paint::Trim);
     shape.Add(top.Body.Edge(top.Bottom, {.Width = 0.028F, .Lift = 0.007F}) +
                   Bow(SeenAt(top.Body.Form(), {0, kWaist}) + vec3(0, 0, 0.012)),
               Paint::Accent);

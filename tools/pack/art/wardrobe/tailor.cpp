@@ -3,8 +3,10 @@
 namespace Kivos::Pack {
 namespace {
 
-/// How much closer to the arm than a plain sleeve's the band of a puffed sleeve fits, over its last 2.5 cm.
-constexpr float kGathered = 0.004F;
+/// How much closer to the arm than a plain sleeve's the band of a puffed sleeve fits, over its last 2.5 cm: at the
+/// front and the back of the arm its edge stands 2 to 4 mm off it, not 6 to 7. A millimetre closer, and 35 vertices of
+/// the male crop top's cuffs lay outside the zip hoodie over it (30 allowed).
+constexpr float kGathered = 0.008F;
 
 Field TopForm(const Figure& figure, const TopCut& cut) {
   return [&figure, cut](vec3 p) {
@@ -18,9 +20,9 @@ Field TopForm(const Figure& figure, const TopCut& cut) {
     // folded inside out between them as the arms went up.
     const float puff =
         cut.Puff * Bump(along - cut.Sleeve * 0.45F, cut.Sleeve * 0.65F) * Ramp(-0.045F, 0.01F, ToArm(p).y);
-    // And it is gathered into a band that fits the arm. Standing off it as far as a tee's hem, the band showed its
-    // lining at the front and the back of the raised arm; drawn in under the arm as well, it moved off the flank, and
-    // a hoodie's side then lay between it and the skin as the arms hung.
+    // And it is gathered into a band that fits the arm. Standing off it as far as a tee's hem, or half as close as
+    // now, the band showed its lining at the front and the back of the arm, from the side; drawn in under the arm as
+    // well, it moved off the flank, and a hoodie's side then lay between it and the skin as the arms hung.
     const float band =
         cut.Puff > 0 ? kGathered * Ramp(cut.Sleeve - 0.025F, cut.Sleeve, along) * Ramp(-0.075F, -0.015F, ToArm(p).y)
                      : 0;
@@ -101,7 +103,8 @@ Top::Top(const Figure& figure, const TopCut& cut)
       Opening(OpeningOf(cut)),
       Body(figure, TopForm(figure, cut), {{-0.56, 0.7, -0.2}, {0.56, 1.32, 0.2}}, {Neckline, Cuffs, Bottom, Opening},
            {.Edge = EdgeOf(cut), .Tolerance = 0.0013F, .EdgeAt = EdgeAt(cut)}),
-      sleeve_(cut.Sleeve) {}
+      sleeve_(cut.Sleeve),
+      puffed_(cut.Puff > 0) {}
 
 Field Top::Covers() const {
   if (sleeve_ == 0 || sleeve_ > kElbow) return Body.Covers();
@@ -109,6 +112,13 @@ Field Top::Covers() const {
   return [body = Body.Covers(), hidden = sleeve_ - kRidesUp](vec3 p) {
     return std::max(body(p), std::min(ToArm(p).x - hidden, PastArmpit(p)));
   };
+}
+
+Mesh Top::CuffEdge(Hem hem) const {
+  // As dark as a tee's, the band's lining showed as grey traces between band and arm from the side, and as a grey nub
+  // where the band turns under the raised arm.
+  if (puffed_) hem.Lining = 0.7F;
+  return Body.Edge(Cuffs, hem);
 }
 
 float OnSleeve(vec3 p) {

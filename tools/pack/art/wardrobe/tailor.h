@@ -33,6 +33,10 @@ struct Top {
   /// skin is hidden only from further up the sleeve than elsewhere.
   Field Covers() const;
 
+  /// The finish of the cuffs, or the armholes. The band of a puffed sleeve fits the arm, and where its inside shows as
+  /// the arm moves, it is the band's own cloth in the shade, not the dark gap into a loose sleeve.
+  Mesh CuffEdge(Hem hem) const;
+
   Field Neckline;
   Field Cuffs;  ///< Or the armholes.
   Field Bottom;
@@ -41,6 +45,7 @@ struct Top {
 
  private:
   float sleeve_;
+  bool puffed_;
 };
 
 /// Negative on the sleeves, from the shoulder seam outwards.
