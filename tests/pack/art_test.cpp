@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -356,7 +357,10 @@ TEST(PackArt, WhatLiesOnClothMovesWithIt) {
 // at rest, it still opens wider than a right angle between its neighbours along it. Where the varsity's seam runs out
 // under the arm, it sank in the cheer 1 to 1.5 cm below its neighbours, a V of 62 degrees on the man, into a tooth of
 // the sleeve's cloth below the piping; on the woman it came to a V of 39 degrees, at the side, and 46 to 66 under
-// the arm. Now the sharpest are 93 and 92.
+// the arm. Now the sharpest are 93 and 92. Where it runs out at the side, the first row of the woman's body cloth
+// inside it, 3.8 mm in, took 0.06 to 0.08 less of the arm than the seam, and in the cheer it passed the seam: 6
+// triangles turned over there under her left arm, into a ragged V of the piping where the seam meets the outline from
+// the front, and 2 under her right one, a step. Held to the seam within 2.5 cm, it turns over nowhere there.
 TEST(PackArt, SleeveSeamsRunAsOneLineAsTheArmsMove) {
   constexpr float kOnTheLine = 0.0005F;
   int judged = 0;
@@ -429,6 +433,35 @@ TEST(PackArt, SleeveSeamsRunAsOneLineAsTheArmsMove) {
           sharpest = std::min(sharpest, angle(posed, sides.first, sides.second));
         }
         EXPECT_GT(sharpest, 90) << design.Name << " on the " << LabelOf(type) << ", frame " << f;
+        // Nor does the cloth within 1 cm of it turn over where it runs out at the side, from 4 cm behind to 6 cm in
+        // front: a triangle turns over where its face, posed, points against its face at rest as its corners' bones
+        // turn it. Slivers less than half a millimetre across are left out; their faces are no guide.
+        int turned = 0;
+        for (std::size_t first = 0; first < cloth.Indices.size(); first += 3) {
+          const std::array corners = {cloth.Indices[first], cloth.Indices[first + 1], cloth.Indices[first + 2]};
+          const auto atTheSide = [&](std::uint32_t v) {
+            const vec3 p = cloth.Positions[v];
+            return std::abs(line(p)) < 0.01F && p.y > 1.1F && p.z > -0.04F && p.z < 0.06F;
+          };
+          if (!std::ranges::all_of(corners, atTheSide)) continue;
+          std::array<vec3, 3> rest{};
+          std::array<vec3, 3> moved{};
+          glm::mat4 turn(0);
+          for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t v = corners.at(k);
+            const glm::mat4 move = MoveOf(cloth.Joints[v], cloth.Weights[v], frames[f]);
+            rest.at(k) = cloth.Positions[v];
+            moved.at(k) = vec3(move * glm::vec4(rest.at(k), 1));
+            turn += move / 3.0F;
+          }
+          const vec3 face = glm::cross(rest[1] - rest[0], rest[2] - rest[0]);
+          const float longest = std::max(
+              {glm::distance(rest[0], rest[1]), glm::distance(rest[1], rest[2]), glm::distance(rest[2], rest[0])});
+          if (glm::length(face) < 0.0005F * longest) continue;
+          turned += glm::dot(glm::mat3(turn) * face, glm::cross(moved[1] - moved[0], moved[2] - moved[0])) < 0;
+        }
+        EXPECT_EQ(turned, 0) << design.Name << " on the " << LabelOf(type) << ", frame " << f
+                             << ": triangles turned over at the side";
       }
     }
   }

@@ -317,6 +317,36 @@ std::vector<Weights> Smoothed(const Mesh& mesh, const Figure& body, int rounds, 
   return bindings;
 }
 
+/// The weights of cloth within a shape's `ArmpitSeamHeld` of the `seam` drawn towards those of the nearest point on it,
+/// the more the closer it lies (as the square of the share of the way left to go), so that it moves with the seam and
+/// cannot pass it. Smoothed alone, the first row of the varsity's body cloth inside its seam, 3.8 mm in, took 0.20 and
+/// 0.24 of the woman's left arm where the seam beside it took 0.28 and 0.30: the arm's share fell by 0.021 a millimetre
+/// there, and by 0.006 on the sleeve. As the arms went up that row came to lie 1 mm past the seam, and the cloth
+/// between turned over where the seam meets the outline. Held as far as 2 cm, falling off evenly, the cloth 1.5 to 2 cm
+/// under the lowest point of the seam was pulled into the armpit and folded over itself there.
+template <class Weights>
+std::vector<Weights> HeldToTheSeam(const Mesh& mesh, const Shape& shape, const Field& seam,
+                                   std::vector<Weights> weights) {
+  std::vector<std::size_t> onSeam;
+  for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {
+    if (std::abs(seam(mesh.Vertices[i].Position)) < kOnTheSeam) onSeam.push_back(i);
+  }
+  if (onSeam.empty()) return weights;
+  const std::vector<Weights> smoothed = weights;
+  for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {
+    const vec3 p = mesh.Vertices[i].Position;
+    const float off = std::abs(seam(p));
+    if (off < kOnTheSeam || off >= shape.ArmpitSeamHeld) continue;
+    const std::size_t nearest = *std::ranges::min_element(
+        onSeam, {}, [&](std::size_t j) { return glm::distance(p, mesh.Vertices[j].Position); });
+    const float held = Ramp(shape.ArmpitSeamHeld, 0.0F, off);
+    const float share = held * held;
+    const std::array mix = {std::pair{smoothed[i], 1 - share}, std::pair{smoothed[nearest], share}};
+    weights[i] = MixedOf(std::span<const std::pair<Weights, float>>(mix));
+  }
+  return weights;
+}
+
 /// The weights of a shape's cloth smoothed at the armpit, as many times over as its cut and its bulk want.
 template <class Weights>
 std::vector<Weights> SmoothedAtTheArmpit(const Mesh& mesh, const Shape& shape, std::vector<Weights> weights) {
@@ -327,6 +357,7 @@ std::vector<Weights> SmoothedAtTheArmpit(const Mesh& mesh, const Shape& shape, s
     const Field seam = SeamOf(shape);
     weights =
         Smoothed(mesh, body, kFineFrontSmoothing - kSmoothing, welded, std::move(weights), InFront(shape, seam), seam);
+    if (seam && shape.ArmpitSeamHeld > 0) weights = HeldToTheSeam(mesh, shape, seam, std::move(weights));
   }
   if (shape.Padded) weights = Smoothed(mesh, body, kPaddedUnderTheArm, welded, std::move(weights), PaddingUnderTheArm);
   return weights;

@@ -66,6 +66,9 @@ struct Shape {
   /// (`Piece::Along`), where the seam runs out under the arm; and at each round the points of that seam take a share of
   /// their neighbours' on it too, so that the seam moves as one line (see `SmoothedAtTheArmpit`).
   float ArmpitSeamBehind = 0;
+  /// Where set, how far either side of that seam the cloth, once smoothed, takes a share of the weights of the nearest
+  /// point on it, from all at the seam to none this far off, so that it moves with the seam (see `HeldToTheSeam`).
+  float ArmpitSeamHeld = 0;
 
   Piece& Add(Mesh mesh, Paint paint = Paint::Main, Surface material = Surface::Fabric);
   /// A piece of one sRGB colour in every colourway.

@@ -117,7 +117,14 @@ Shape Varsity(const Figure& figure) {
   // the front, not 9. Along the seam alone, it folded over 15; within 1 cm of it, the island shirt was drawn out
   // through it over 32 vertices as the arm hung (of 30); from 3 cm behind, the woman's seam still came to a V of 46
   // degrees under the arm, 4 cm behind the side (see `PackArt.SleeveSeamsRunAsOneLineAsTheArmsMove`).
-  Shape shape{.Covers = cloth.Covers(0.04F), .Armpit = kArmpit, .ArmpitBehind = 0.005F, .ArmpitSeamBehind = 0.06F};
+  // The woman's cloth, held to that seam within 2.5 cm of it, no longer passes it under her arms in the cheer: her
+  // left seam end comes to a clean point from the front, not a ragged V, and her right one loses its step. The man's
+  // seam ends, clean without it, are left as they are.
+  Shape shape{.Covers = cloth.Covers(0.04F),
+              .Armpit = kArmpit,
+              .ArmpitBehind = 0.005F,
+              .ArmpitSeamBehind = 0.06F,
+              .ArmpitSeamHeld = figure.IsFemale() ? 0.025F : 0};
   shape.Add(body + cloth.Edge(top.Opening, kFacing));
   // Weighed apart from the body, the sleeves tore from it at the front of the armpits as the arms went up.
   shape.Add(sleeves, Paint::Trim).Joined = true;
