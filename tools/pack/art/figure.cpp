@@ -34,8 +34,13 @@ vec3 FromArm(vec3 arm) {
   return kShoulder + vec3((arm.x + arm.y) * kDiagonal, (arm.y - arm.x) * kDiagonal, arm.z);
 }
 
+vec3 AtArmpit(vec3 p) {
+  const vec3 q = vec3(std::abs(p.x) - 0.14F, p.y - 1.075F, p.z);
+  return {q.x * 0.924F + q.y * 0.383F, q.y * 0.924F - q.x * 0.383F, q.z};
+}
+
 float PastArmpit(vec3 p) {
-  return (std::abs(p.x) - 0.14F) * 0.924F + (p.y - 1.075F) * 0.383F;
+  return AtArmpit(p).x;
 }
 
 vec3 LegAxis(float y) {

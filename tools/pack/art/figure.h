@@ -19,7 +19,11 @@ vec3 ToArm(vec3 p);
 /// The point of the left arm with those coordinates.
 vec3 FromArm(vec3 arm);
 
-/// The distance from a plane that runs down and out from the armpit: positive on the side of the arm.
+/// A point as the plane that runs down and out from the armpit sees it, on the left: across it towards the arm, along
+/// it upwards, and forwards. A point on the right gives the same as its mirror image.
+vec3 AtArmpit(vec3 p);
+
+/// The distance from that plane: positive on the side of the arm.
 float PastArmpit(vec3 p);
 
 /// The middle of the left leg at a height.

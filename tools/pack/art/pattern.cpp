@@ -210,13 +210,6 @@ Mesh Flatten(const Mesh& mesh, float radius, const Warp& place, bool capped = fa
   return front;
 }
 
-/// A point as the plane that runs down and out from the armpit (`PastArmpit`) sees it, on the left: across it towards
-/// the arm, along it upwards, and forwards.
-vec3 AtArmpit(vec3 p) {
-  const vec3 q = vec3(std::abs(p.x) - 0.14F, p.y - 1.075F, p.z);
-  return {q.x * 0.924F + q.y * 0.383F, q.y * 0.924F - q.x * 0.383F, q.z};
-}
-
 /// The hollow of the armpit on a top: where the seam of its sleeve runs lowest under the arm.
 vec3 Hollow(const Mesh& mesh) {
   vec3 hollow(0, -0.01F, 0);
